@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls.h"
+
+#include "arithmetic.h"
+#include "form.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <qdrawutil.h>
+
+#include <limits>
+
+namespace platform {
+
+CheckBox::CheckBox(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+    connect(this, &QAbstractButton::clicked, this, &CheckBox::pressedByUser);
+}
+
+qint16 CheckBox::value() const
+{
+    clearFloatingPointStatus();
+    return m_value;
+}
+
+void CheckBox::setValue(qint16 value)
+{
+    if (value != m_value) {
+        m_value = value;
+        update();
+        if (m_click)
+            m_click();
+    }
+    clearFloatingPointStatus();
+}
+
+void CheckBox::onClick(std::function<void()> handler)
+{
+    m_click = std::move(handler);
+}
+
+void CheckBox::pressedByUser()
+{
+    const auto toggle = [this] { setValue(m_value == 1 ? 0 : 1); };
+    if (auto *form = qobject_cast<Form *>(window()))
+        form->runEvent(toggle);
+    else
+        toggle();
+}
+
+QSize CheckBox::sizeHint() const
+{
+    return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 12);
+}
+
+void CheckBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool sunken = m_value == 1 || isDown();
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinButton(&painter, rect(), palette(), sunken, &face);
+
+    QRect captionArea = rect().adjusted(4, 4, -4, -4);
+    if (sunken)
+        captionArea.translate(1, 1);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(4, 4, -4, -4);
+        option.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+Label::Label(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+    clearFloatingPointStatus();
+}
+
+void Label::setAlignment(Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setBackStyle(BackStyle style)
+{
+    m_backStyle = style;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_backStyle == BackStyle::Opaque)
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (m_caption.isEmpty())
+        return;
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(m_alignment == Alignment::Centre  ? Qt::AlignHCenter
+                        : m_alignment == Alignment::Right ? Qt::AlignRight
+                                                          : Qt::AlignLeft);
+    QTextLayout layout(m_caption, font());
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    layout.beginLayout();
+    qreal y = 0;
+    // Lines below the bottom edge are never shown, so they are never laid out.
+    while (y < height()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
+}
+
+Image::Image(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+const QPixmap &Image::picture() const
+{
+    clearFloatingPointStatus();
+    return m_picture;
+}
+
+void Image::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    m_scaled = QPixmap();
+    update();
+    clearFloatingPointStatus();
+}
+
+void Image::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    m_scaled = QPixmap();
+    update();
+}
+
+void Image::resizeEvent(QResizeEvent *)
+{
+    m_scaled = QPixmap();
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    if (!m_stretch) {
+        painter.drawPixmap(0, 0, m_picture);
+        return;
+    }
+    const QSize target = size() * devicePixelRatioF();
+    if (m_scaled.size() != target) {
+        // Width and height scale each by itself: the picture fills the control.
+        m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(devicePixelRatioF());
+    }
+    painter.drawPixmap(0, 0, m_scaled);
+}
+
+Shape::Shape(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Shape::setShape(ShapeKind shape)
+{
+    m_shape = shape;
+    update();
+}
+
+void Shape::setFillColour(const QColor &colour)
+{
+    m_fill = colour;
+    update();
+}
+
+void Shape::setBorderColour(const QColor &colour)
+{
+    m_border = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_border, 1));
+    painter.setBrush(m_fill);
+    // The border's one pixel lies inside the control's rectangle.
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal shorter = qMin(box.width(), box.height());
+    switch (m_shape) {
+    case ShapeKind::Rectangle:
+        painter.drawRect(box);
+        break;
+    case ShapeKind::Oval:
+        painter.drawEllipse(box);
+        break;
+    case ShapeKind::RoundedRectangle:
+        painter.drawRoundedRect(box, shorter / 6, shorter / 6);
+        break;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, then builds and runs every test headless, twice:
+# a release build and a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# `./test.sh release` or `./test.sh sanitize` runs one of the two.
+set -eu
+cd "$(dirname "$0")"
+scripts/setup-debian.sh
+builds="${1:-release sanitize}"
+
+# The tests of the real program need an X server with a window manager.
+display=":$(( 90 + $$ % 100 ))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $wm $xvfb 2>/dev/null || true' EXIT INT TERM
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY="$display" openbox >/dev/null 2>&1 &
+wm=$!
+export DISPLAY="$display"
+
+for build in $builds; do
+    case "$build" in
+    release | sanitize) ;;
+    *) echo "test.sh: unknown build '$build' (release, sanitize)" >&2; exit 2 ;;
+    esac
+    echo "== $build build"
+    cmake --preset "$build" >/dev/null
+    cmake --build --preset "$build"
+    ctest --preset "$build"
+done
