@@ -5,7 +5,6 @@
 #include "platform/services.h"
 
 #include <QList>
-#include <QQueue>
 #include <QStringList>
 
 #include <functional>
@@ -17,8 +16,8 @@ class ScriptedServices : public platform::Services
 {
 public:
     float time = 43200.5f;
-    QQueue<float> randoms;      // the numbers nextRandom gives, in turn
-    QQueue<QString> nameAnswers; // what the input box returns, in turn
+    QList<float> randoms;        // the numbers nextRandom gives, in turn
+    QStringList nameAnswers;     // what the input box returns, in turn
 
     QList<float> seeds;
     int randomCalls = 0;
@@ -32,14 +31,14 @@ public:
     float nextRandom() override
     {
         ++randomCalls;
-        return randoms.isEmpty() ? 0.0f : randoms.dequeue();
+        return randoms.isEmpty() ? 0.0f : randoms.takeFirst();
     }
     QString inputBox(const QString &prompt, const QString &title) override
     {
         inputBoxes.append({prompt, title});
         if (whileInputBoxOpen)
             whileInputBoxOpen();
-        return nameAnswers.isEmpty() ? QString() : nameAnswers.dequeue();
+        return nameAnswers.isEmpty() ? QString() : nameAnswers.takeFirst();
     }
     void messageBox(const QString &text) override { messageBoxes.append(text); }
     void reportRuntimeError(const platform::RuntimeError &error) override { errors.append(error); }

@@ -39,12 +39,14 @@ JpegLayout readJpegLayout(const QByteArray &jpeg)
     layout.startsWithSoi = jpeg.startsWith("\xff\xd8");
     qsizetype at = 2;
     bool first = true;
-    while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xff) {
+    while (at + 2 <= jpeg.size() && quint8(jpeg[at]) == 0xff) {
         const int marker = quint8(jpeg[at + 1]);
         if (marker == 0xd9) {
             layout.endsWithEoi = at + 2 == jpeg.size();
             break;
         }
+        if (at + 4 > jpeg.size())
+            break;
         const int length = bigEndianWord(jpeg, at + 2);
         const QByteArray segment = jpeg.mid(at + 4, length - 2);
         if (first)

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quiz window as a whole: its start, and run-time errors in its handlers.
+#include "platform/form.h"
+#include "quiz_fixture.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <limits>
+
+using platform::RuntimeError;
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsEmpty();
+    void loadRunsOnceBeforeTheWindowShows();
+    void failedDrawStopsBeforeStoring_data();
+    void failedDrawStopsBeforeStoring();
+    void errorInTheInnerRunEndsTheOuterToo();
+    void runtimeErrorEndsTheProgram();
+};
+
+void WindowTest::startsEmpty()
+{
+    QuizFixture quiz;
+    const frm2::State state = quiz.window.state();
+    QCOMPARE(state.intPortrait, qint16(0));
+    QVERIFY(state.strAnswer.isEmpty());
+    QVERIFY(state.strUserName.isEmpty());
+    QCOMPARE(state.blnCorrect, qint16(0));
+    QVERIFY(quiz.window.txtOtv().text().isEmpty());
+    QVERIFY(quiz.window.lblRezult().caption().isEmpty());
+    QVERIFY(quiz.window.imgRnd().picture().isNull());
+    for (qint16 n = 1; n <= 15; ++n) {
+        QVERIFY(!quiz.window.img().item(n).picture().isNull());
+        QVERIFY(!quiz.window.img().item(n).isVisible());
+    }
+    QVERIFY(quiz.services.errors.isEmpty());
+}
+
+namespace {
+
+class LoadCountingForm : public platform::Form
+{
+public:
+    using platform::Form::Form;
+    int loads = 0;
+    bool visibleAtLoad = true;
+
+private:
+    void Form_Load() override
+    {
+        ++loads;
+        visibleAtLoad = isVisible();
+    }
+};
+
+} // namespace
+
+void WindowTest::loadRunsOnceBeforeTheWindowShows()
+{
+    ScriptedServices services;
+    const platform::FormSpec spec{.name = u"form", .caption = u"Форма", .clientArea = {0, 0, 1500, 1500}};
+    LoadCountingForm form(services, spec, {});
+    QCOMPARE(form.loads, 0);
+    form.start();
+    QCOMPARE(form.loads, 1);
+    QVERIFY(!form.visibleAtLoad);
+    QVERIFY(form.isVisible());
+}
+
+void WindowTest::failedDrawStopsBeforeStoring_data()
+{
+    QTest::addColumn<float>("random");
+    QTest::addColumn<int>("code");
+    QTest::addRow("signalling NaN: invalid operation")
+        << std::numeric_limits<float>::signaling_NaN() << int(RuntimeError::FloatingPoint);
+    QTest::addRow("quiet NaN: no 16-bit floor") << std::numeric_limits<float>::quiet_NaN() << int(RuntimeError::Overflow);
+    QTest::addRow("infinity: no 16-bit floor") << std::numeric_limits<float>::infinity() << int(RuntimeError::Overflow);
+    QTest::addRow("beyond 16 bits") << 3000.0f << int(RuntimeError::Overflow);
+}
+
+// A generator gone wrong: the draw fails before it stores a number or shows a
+// picture, with both boxes already emptied and the generator reseeded.
+void WindowTest::failedDrawStopsBeforeStoring()
+{
+    QFETCH(float, random);
+    QFETCH(int, code);
+    QuizFixture quiz;
+    quiz.draw(7);
+    quiz.check(QStringLiteral("Андропов"));
+
+    quiz.services.seeds.clear();
+    quiz.services.randoms = {random};
+    quiz.press(quiz.window.Check1());
+
+    QCOMPARE(quiz.services.errors.size(), 1);
+    QCOMPARE(int(quiz.services.errors.first().code()), code);
+    QCOMPARE(quiz.window.state().intPortrait, qint16(7));
+    QVERIFY(quiz.showsPortrait(7));
+    QVERIFY(quiz.window.txtOtv().text().isEmpty());
+    QVERIFY(quiz.window.lblRezult().caption().isEmpty());
+    QCOMPARE(quiz.services.seeds.size(), 1);
+    QCOMPARE(quiz.window.Check1().value(), qint16(0));
+}
+
+// The nested Click fails at the look-up of a portrait that does not exist:
+// reported once, and the outer run does not go on to draw again.
+void WindowTest::errorInTheInnerRunEndsTheOuterToo()
+{
+    QuizFixture quiz;
+    quiz.services.randoms = {2.0f, randomForPortrait(3)};
+    quiz.press(quiz.window.Check1());
+    QCOMPARE(quiz.services.errors.size(), 1);
+    QCOMPARE(quiz.services.errors.first().code(), RuntimeError::NoSuchItem);
+    QCOMPARE(quiz.services.randomCalls, 1);
+    QVERIFY(quiz.window.imgRnd().picture().isNull());
+}
+
+// The real report: one line on standard error, a message box, exit status 1.
+void WindowTest::runtimeErrorEndsTheProgram()
+{
+    QProcess probe;
+    probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    probe.start(QStringLiteral(RUNTIME_ERROR_PROBE), {});
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 1);
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList reports = lines.filter(QStringLiteral("Ошибка выполнения 9"));
+    QCOMPARE(reports.size(), 1);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
