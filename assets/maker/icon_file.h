@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QString>
 
 // Windows icon files whose images are all BMP-coded: a bitmap info header,
 // the palette (8-bit only), the colour rows and the AND mask, both bottom-up.
