@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +38,7 @@ private slots:
     void userPressTogglesAndRaisesClickOnce();
     void inputBoxReturnsTypedTextOrEmptyOnCancel_data();
     void inputBoxReturnsTypedTextOrEmptyOnCancel();
+    void messageBoxIsPlainTextWithOneOkButton_data();
     void messageBoxIsPlainTextWithOneOkButton();
 };
 
@@ -245,17 +247,34 @@ void PlatformTest::inputBoxReturnsTypedTextOrEmptyOnCancel()
     QCOMPARE(result, expected);
 }
 
+void PlatformTest::messageBoxIsPlainTextWithOneOkButton_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("markup stays text") << QStringLiteral("Здравствуйте <b>Анна</b> &amp; !");
+    QTest::addRow("a name of 40000 letters and blanks") << QStringLiteral("Здравствуйте ")
+            + QString(40000, QChar(u'ж')).replace(6, 1, QChar(u' ')).replace(600, 1, QChar(u' '));
+    QTest::addRow("one unbroken word of 40000 letters") << QString(40000, QChar(u'ж'));
+}
+
+// However long the text, all of it is in the box and the box with its OK
+// button fits on the screen.
 void PlatformTest::messageBoxIsPlainTextWithOneOkButton()
 {
-    const QString text = QStringLiteral("Здравствуйте <b>Анна</b> !");
+    QFETCH(QString, text);
     platform::MessageBox box(text);
     QCOMPARE(box.windowTitle(), QStringLiteral("Тавролин"));
     QCOMPARE(box.text(), text);
-    QCOMPARE(box.textFormat(), Qt::PlainText);
-    QCOMPARE(box.icon(), QMessageBox::NoIcon);
-    QCOMPARE(box.buttons().size(), 1);
-    QCOMPARE(box.standardButton(box.buttons().first()), QMessageBox::Ok);
-    QCOMPARE(box.defaultButton(), box.button(QMessageBox::Ok));
+    const QList<QAbstractButton *> buttons = box.findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first(), box.okButton());
+    QVERIFY(box.okButton()->isDefault());
+    QVERIFY(box.findChildren<QLabel *>().isEmpty()); // no icon
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect screen = box.screen()->availableGeometry();
+    QVERIFY(box.width() <= screen.width() && box.height() <= screen.height());
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(PlatformTest)

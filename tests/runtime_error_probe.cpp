@@ -6,7 +6,7 @@
 #include "quiz_window/frm2.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
 #include <QTimer>
 
 namespace {
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     // Close the error's message box as soon as it is open.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             box->accept();
     });
     closer.start(50);

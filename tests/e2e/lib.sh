@@ -97,8 +97,12 @@ read_client_origin() {
     origin_y=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
 }
 
+# An ended program stays a zombie until it is waited for, so kill -0 cannot tell.
 program_running() {
-    [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null
+    local state
+    [ -n "$program_pid" ] && [ -r "/proc/$program_pid/stat" ] || return 1
+    read -r _ _ state _ <"/proc/$program_pid/stat" 2>/dev/null || return 1
+    [ "$state" != Z ]
 }
 
 # Starts the program and waits until its main window is shown and painted;
@@ -146,14 +150,11 @@ pixel() {
 
 # same_colour A B [TOLERANCE]: true when each channel differs by at most TOLERANCE.
 same_colour() {
-    local IFS=, a b tolerance=${3:-3} d
-    # shellcheck disable=SC2086
-    set -- $1 $2
-    a="$1 $2 $3"
-    b="$4 $5 $6"
-    set -- $a $b
-    for d in $(($1 - $4)) $(($2 - $5)) $(($3 - $6)); do
-        [ "${d#-}" -le "$tolerance" ] || return 1
+    local tolerance=${3:-3} r1 g1 b1 r2 g2 b2 difference
+    IFS=, read -r r1 g1 b1 <<<"$1"
+    IFS=, read -r r2 g2 b2 <<<"$2"
+    for difference in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do
+        [ "${difference#-}" -le "$tolerance" ] || return 1
     done
 }
 
