@@ -1,28 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three buttons: the portrait draw, the answer check with its verdict
 // line, and the name entry with its greeting.
+#include "expected_texts.h"
 #include "quiz_fixture.h"
 #include "typing.h"
 
 #include <cmath>
-
-namespace {
-
-// The fixed texts, written out here as the user reads them.
-const QString rightText = QStringLiteral("Верно!Вы умница и хорошо знаете Брондели   России ");
-const QString wrongText = QStringLiteral("Не верно! Учите историю России,и конечно не забывайте об информатике!!! ");
-const QString greetingTail = QStringLiteral(
-    " ! Мы рады приветствовать в нашем проекте''. Приложение представляет собой интерактив  ''Тавролин''");
-
-const QStringList surnames{
-    QStringLiteral("Пушкин"),   QStringLiteral("Гагарин"),  QStringLiteral("Чапаев"),
-    QStringLiteral("Ломоносов"), QStringLiteral("Столыпин"), QStringLiteral("Ахматова"),
-    QStringLiteral("Андропов"), QStringLiteral("Сталин"),   QStringLiteral("Курчатов"),
-    QStringLiteral("Врангель"), QStringLiteral("Горбачёв"), QStringLiteral("Пожарский"),
-    QStringLiteral("Кутузов"),  QStringLiteral("Менделеев"), QStringLiteral("Суворов"),
-};
-
-} // namespace
 
 class ActionsTest : public QObject
 {
@@ -48,9 +31,9 @@ private slots:
 
 void ActionsTest::fixedTextsHaveTheirLengths()
 {
-    QCOMPARE(rightText.size(), 50);
-    QCOMPARE(wrongText.size(), 72);
-    QCOMPARE(greetingTail.size(), 89 + 8 + 2);
+    QCOMPARE(expected::rightText.size(), 50);
+    QCOMPARE(expected::wrongText.size(), 72);
+    QCOMPARE(expected::greetingTail.size(), 89 + 8 + 2);
 }
 
 void ActionsTest::drawGivesThePortraitOfItsNumber_data()
@@ -97,7 +80,7 @@ void ActionsTest::drawEmptiesTheBoxesAndKeepsTheVerdict()
     quiz.giveName(QStringLiteral("Анна"));
     quiz.draw(2);
     quiz.check(QStringLiteral("Гагарин"));
-    QCOMPARE(quiz.window.lblRezult().caption(), rightText + QStringLiteral("Анна !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral("Анна !"));
 
     quiz.draw(2); // the same portrait again: the boxes are emptied all the same
     QVERIFY(quiz.window.txtOtv().text().isEmpty());
@@ -141,8 +124,8 @@ void ActionsTest::verdict_data()
     QTest::addColumn<bool>("right");
 
     for (int n = 1; n <= 15; ++n)
-        QTest::addRow("row %d exactly", n) << n << surnames[n - 1] << QString() << true;
-    QTest::addRow("before any draw, a key row") << 0 << surnames[0] << QString() << false;
+        QTest::addRow("row %d exactly", n) << n << expected::surnames[n - 1] << QString() << true;
+    QTest::addRow("before any draw, a key row") << 0 << expected::surnames[0] << QString() << false;
     QTest::addRow("empty answer") << 5 << QString() << QString() << false;
     QTest::addRow("blank before") << 1 << QStringLiteral(" Пушкин") << QString() << false;
     QTest::addRow("blank after") << 1 << QStringLiteral("Пушкин ") << QString() << false;
@@ -151,11 +134,11 @@ void ActionsTest::verdict_data()
     QTest::addRow("е for ё") << 11 << QStringLiteral("Горбачев") << QString() << false;
     QTest::addRow("decomposed ё") << 11 << QStringLiteral("Горбаче\u0308в") << QString() << false;
     QTest::addRow("Latin look-alikes") << 8 << QStringLiteral("Cтaлин") << QString() << false;
-    QTest::addRow("another row") << 8 << surnames[6] << QString() << false;
-    QTest::addRow("with a name") << 13 << surnames[12] << QStringLiteral("Пётр") << true;
-    QTest::addRow("name with blanks kept") << 13 << surnames[12] << QStringLiteral("  Пётр  ") << true;
+    QTest::addRow("another row") << 8 << expected::surnames[6] << QString() << false;
+    QTest::addRow("with a name") << 13 << expected::surnames[12] << QStringLiteral("Пётр") << true;
+    QTest::addRow("name with blanks kept") << 13 << expected::surnames[12] << QStringLiteral("  Пётр  ") << true;
     QTest::addRow("wrong, with a name") << 13 << QStringLiteral("Суворов") << QStringLiteral("Пётр") << false;
-    QTest::addRow("markup in the name stays text") << 3 << surnames[2] << QStringLiteral("<b>Я</b>") << true;
+    QTest::addRow("markup in the name stays text") << 3 << expected::surnames[2] << QStringLiteral("<b>Я</b>") << true;
 }
 
 void ActionsTest::verdict()
@@ -171,7 +154,7 @@ void ActionsTest::verdict()
         quiz.draw(portrait);
     quiz.check(answer);
 
-    const QString line = (right ? rightText : wrongText) + name + QStringLiteral(" !");
+    const QString line = (right ? expected::rightText : expected::wrongText) + name + QStringLiteral(" !");
     QCOMPARE(quiz.window.lblRezult().caption(), line);
     const frm2::State state = quiz.window.state();
     QCOMPARE(state.strAnswer, answer);
@@ -188,10 +171,10 @@ void ActionsTest::onePressOfCheckShowsOneVerdict()
     quiz.window.txtOtv().setText(QStringLiteral("Ахматова"));
     // Editing between two presses gives a fresh verdict against the same row.
     QuizFixture::press(quiz.window.Check2());
-    QCOMPARE(quiz.window.lblRezult().caption(), rightText + QStringLiteral(" !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral(" !"));
     quiz.window.txtOtv().setText(QStringLiteral("Ахматов"));
     QuizFixture::press(quiz.window.Check2());
-    QCOMPARE(quiz.window.lblRezult().caption(), wrongText + QStringLiteral(" !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::wrongText + QStringLiteral(" !"));
     QCOMPARE(quiz.window.Check2().value(), qint16(0));
     Q_UNUSED(captionsSet);
 }
@@ -203,7 +186,7 @@ void ActionsTest::typedAnswerReachesTheCheck()
     QTest::mouseClick(&quiz.window.txtOtv(), Qt::LeftButton);
     typeText(&quiz.window.txtOtv(), QStringLiteral("Менделеев"));
     QuizFixture::press(quiz.window.Check2());
-    QCOMPARE(quiz.window.lblRezult().caption(), rightText + QStringLiteral(" !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral(" !"));
 }
 
 // A Click raised while the button reads 0 still performs the whole action.
@@ -218,7 +201,7 @@ void ActionsTest::clickWithButtonUpStillActs()
 
     quiz.window.txtOtv().setText(QStringLiteral("Врангель"));
     quiz.window.Check2().setValue(1);
-    QCOMPARE(quiz.window.lblRezult().caption(), rightText + QStringLiteral(" !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral(" !"));
 }
 
 void ActionsTest::nameEntry_data()
@@ -227,17 +210,17 @@ void ActionsTest::nameEntry_data()
     QTest::addColumn<QString>("greeting");
     QTest::addColumn<QString>("verdictName");
     QTest::addRow("a name") << QStringList{QStringLiteral("Анна")}
-                            << QStringLiteral("Здравствуйте Анна") + greetingTail << QStringLiteral("Анна");
-    QTest::addRow("cancel or empty") << QStringList{QString()} << QStringLiteral("Здравствуйте ") + greetingTail
+                            << QStringLiteral("Здравствуйте Анна") + expected::greetingTail << QStringLiteral("Анна");
+    QTest::addRow("cancel or empty") << QStringList{QString()} << QStringLiteral("Здравствуйте ") + expected::greetingTail
                                      << QString();
     QTest::addRow("blanks kept as typed") << QStringList{QStringLiteral(" Анна ")}
-                                          << QStringLiteral("Здравствуйте  Анна ") + greetingTail
+                                          << QStringLiteral("Здравствуйте  Анна ") + expected::greetingTail
                                           << QStringLiteral(" Анна ");
     QTest::addRow("second entry replaces the first")
         << QStringList{QStringLiteral("Анна"), QStringLiteral("Борис")}
-        << QStringLiteral("Здравствуйте Борис") + greetingTail << QStringLiteral("Борис");
+        << QStringLiteral("Здравствуйте Борис") + expected::greetingTail << QStringLiteral("Борис");
     QTest::addRow("cancel after a name empties it") << QStringList{QStringLiteral("Анна"), QString()}
-                                                    << QStringLiteral("Здравствуйте ") + greetingTail << QString();
+                                                    << QStringLiteral("Здравствуйте ") + expected::greetingTail << QString();
 }
 
 void ActionsTest::nameEntry()
@@ -252,7 +235,7 @@ void ActionsTest::nameEntry()
     QCOMPARE(quiz.window.state().strUserName, verdictName);
     quiz.draw(1);
     quiz.check(QStringLiteral("Пушкин"));
-    QCOMPARE(quiz.window.lblRezult().caption(), rightText + verdictName + QStringLiteral(" !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + verdictName + QStringLiteral(" !"));
 }
 
 void ActionsTest::nameEntryAsksOnceWithTheButtonUp()
@@ -275,12 +258,12 @@ void ActionsTest::nameEntryLeavesTheVerdictOnShow()
     quiz.draw(12);
     quiz.check(QStringLiteral("Пожарский"));
     quiz.giveName(QStringLiteral("Борис"));
-    QCOMPARE(quiz.window.lblRezult().caption(), rightText + QStringLiteral("Анна !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral("Анна !"));
     QCOMPARE(quiz.window.txtOtv().text(), QStringLiteral("Пожарский"));
     QCOMPARE(quiz.window.state().intPortrait, qint16(12));
     QVERIFY(quiz.showsPortrait(12));
     QuizFixture::press(quiz.window.Check2());
-    QCOMPARE(quiz.window.lblRezult().caption(), rightText + QStringLiteral("Борис !"));
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral("Борис !"));
 }
 
 void ActionsTest::clickWithButtonUpAsksNothing()

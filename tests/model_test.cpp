@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long random runs of presses, typing and dialog answers, checked after every
 // step against a model of the window written from its behaviour alone.
+#include "expected_texts.h"
 #include "quiz_fixture.h"
 
 #include <QRandomGenerator>
@@ -9,22 +10,10 @@
 
 namespace {
 
-const QString rightText = QStringLiteral("Верно!Вы умница и хорошо знаете Брондели   России ");
-const QString wrongText = QStringLiteral("Не верно! Учите историю России,и конечно не забывайте об информатике!!! ");
-const QString greetingTail = QStringLiteral(
-    " ! Мы рады приветствовать в нашем проекте''. Приложение представляет собой интерактив  ''Тавролин''");
-const QStringList key{
-    QStringLiteral("Пушкин"),   QStringLiteral("Гагарин"),  QStringLiteral("Чапаев"),
-    QStringLiteral("Ломоносов"), QStringLiteral("Столыпин"), QStringLiteral("Ахматова"),
-    QStringLiteral("Андропов"), QStringLiteral("Сталин"),   QStringLiteral("Курчатов"),
-    QStringLiteral("Врангель"), QStringLiteral("Горбачёв"), QStringLiteral("Пожарский"),
-    QStringLiteral("Кутузов"),  QStringLiteral("Менделеев"), QStringLiteral("Суворов"),
-};
-
 // Texts a user may type or paste, the right surnames among them.
 QStringList texts()
 {
-    QStringList list = key;
+    QStringList list = expected::surnames;
     list << QString() << QStringLiteral("   ") << QStringLiteral("пушкин") << QStringLiteral("Горбачев")
          << QStringLiteral("Горбаче\u0308в") << QStringLiteral("Cтaлин") << QStringLiteral("Анна")
          << QStringLiteral(" Анна ") << QStringLiteral("<b>жирный</b> &amp; %1 %n \\n")
@@ -93,15 +82,15 @@ void ModelTest::randomRunsAgreeWithTheModel()
             QuizFixture::press(quiz.window.Check2());
             model.strAnswer = model.answerBox;
             if (model.intPortrait >= 1)
-                model.blnCorrect = model.strAnswer == key[model.intPortrait - 1] ? -1 : 0;
-            model.verdictLine = (model.blnCorrect ? rightText : wrongText) + model.strUserName + QStringLiteral(" !");
+                model.blnCorrect = model.strAnswer == expected::surnames[model.intPortrait - 1] ? -1 : 0;
+            model.verdictLine = (model.blnCorrect ? expected::rightText : expected::wrongText) + model.strUserName + QStringLiteral(" !");
             break;
         case 3:
             action = QStringLiteral("name");
             quiz.services.nameAnswers = {text};
             QuizFixture::press(quiz.window.Check3());
             model.strUserName = text;
-            model.lastGreeting = QStringLiteral("Здравствуйте ") + text + greetingTail;
+            model.lastGreeting = QStringLiteral("Здравствуйте ") + text + expected::greetingTail;
             break;
         }
 
