@@ -4,7 +4,6 @@
 
 int main(int argc, char *argv[])
 {
-    return platform::runApplication(argc, argv, [](platform::Services &services) {
-        return std::make_unique<frm2>(services);
-    });
+    return platform::runApplication(
+        argc, argv, [](platform::Services &services) { return std::make_unique<frm2>(services); });
 }

@@ -28,8 +28,9 @@ bool hasDisplay()
 int runApplication(int argc, char **argv, const FormFactory &createForm)
 {
     if (!hasDisplay()) {
-        std::fprintf(stderr, "tavrolin: no graphical display found (DISPLAY is not set); "
-                             "start it from a desktop session\n");
+        std::fprintf(stderr,
+            "tavrolin: no graphical display found (DISPLAY is not set); "
+            "start it from a desktop session\n");
         return 1;
     }
     QApplication app(argc, argv);

@@ -119,9 +119,9 @@ void Label::paintEvent(QPaintEvent *)
 
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(m_alignment == Alignment::Centre  ? Qt::AlignHCenter
-                        : m_alignment == Alignment::Right ? Qt::AlignRight
-                                                          : Qt::AlignLeft);
+    option.setAlignment(m_alignment == Alignment::Centre ? Qt::AlignHCenter
+            : m_alignment == Alignment::Right            ? Qt::AlignRight
+                                                         : Qt::AlignLeft);
     QTextLayout layout(m_caption, font());
     layout.setTextOption(option);
     layout.setCacheEnabled(false);

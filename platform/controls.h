@@ -131,8 +131,7 @@ public:
     {
         Control *control = m_items.value(index);
         if (!control)
-            throw RuntimeError(RuntimeError::NoSuchItem,
-                               QStringLiteral("элемента с индексом %1 нет").arg(index));
+            throw RuntimeError(RuntimeError::NoSuchItem, QStringLiteral("элемента с индексом %1 нет").arg(index));
         return *control;
     }
 

@@ -28,8 +28,8 @@ QCursor iconPointer()
     return QCursor(pixmap, 8, 8);
 }
 
-void setColours(QWidget *widget, QPalette::ColorRole back, OleColour backColour, QPalette::ColorRole fore,
-                OleColour foreColour)
+void setColours(
+    QWidget *widget, QPalette::ColorRole back, OleColour backColour, QPalette::ColorRole fore, OleColour foreColour)
 {
     QPalette palette = widget->palette();
     palette.setColor(back, colourOf(backColour));
@@ -47,7 +47,7 @@ bool isWindowed(ControlKind kind)
 QRect pixelsOf(const Twips &twips)
 {
     return QRect(twips.left / twipsPerPixel, twips.top / twipsPerPixel, twips.width / twipsPerPixel,
-                 twips.height / twipsPerPixel);
+        twips.height / twipsPerPixel);
 }
 
 QColor colourOf(OleColour colour)
@@ -114,9 +114,9 @@ QPixmap pictureOf(const PictureSpec &spec)
 }
 
 Form::Form(Services &services, const FormSpec &form, std::span<const ControlSpec> controls, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_services(services)
     , m_spec(form)
 {
@@ -176,9 +176,9 @@ QWidget *Form::createControl(const ControlSpec &spec)
     case ControlKind::TextBox: {
         auto *box = new TextBox(this);
         box->setText(spec.caption.toString());
-        box->setAlignment(spec.alignment == Alignment::Centre  ? Qt::AlignCenter
-                          : spec.alignment == Alignment::Right ? Qt::AlignRight | Qt::AlignVCenter
-                                                               : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setAlignment(spec.alignment == Alignment::Centre ? Qt::AlignCenter
+                : spec.alignment == Alignment::Right          ? Qt::AlignRight | Qt::AlignVCenter
+                                                              : Qt::AlignLeft | Qt::AlignVCenter);
         setColours(box, QPalette::Base, spec.backColour, QPalette::Text, spec.foreColour);
         control = box;
         break;

@@ -21,8 +21,7 @@ class Form : public QWidget
 {
     Q_OBJECT
 public:
-    Form(Services &services, const FormSpec &form, std::span<const ControlSpec> controls,
-         QWidget *parent = nullptr);
+    Form(Services &services, const FormSpec &form, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
 
     // Runs the Load handler, then shows the window centred on the screen.
     void start();
@@ -56,7 +55,7 @@ public:
     }
 
 protected:
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     void paintEvent(QPaintEvent *event) override;
 
 private:

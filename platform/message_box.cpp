@@ -35,8 +35,8 @@ MessageBox::MessageBox(const QString &text, QWidget *parent)
     const QFontMetrics metrics(m_text->font());
     const int margins = 2 * int(m_text->document()->documentMargin()) + 4;
     const int width = qMin(metrics.horizontalAdvance(text.left(200)) + margins, 480);
-    const QRect needed = metrics.boundingRect(QRect(0, 0, width - margins, screen.height()),
-                                              Qt::TextWordWrap | Qt::TextWrapAnywhere, text.left(20000));
+    const QRect needed = metrics.boundingRect(
+        QRect(0, 0, width - margins, screen.height()), Qt::TextWordWrap | Qt::TextWrapAnywhere, text.left(20000));
     m_text->setFixedSize(width, qMin(needed.height() + margins, screen.height() * 2 / 3));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -9,13 +9,15 @@
 namespace {
 
 const QString rightAnswerText = QStringLiteral("Верно!Вы умница и хорошо знаете Брондели   России ");
-const QString wrongAnswerText = QStringLiteral("Не верно! Учите историю России,и конечно не забывайте об информатике!!! ");
+const QString wrongAnswerText
+    = QStringLiteral("Не верно! Учите историю России,и конечно не забывайте об информатике!!! ");
 const QString afterName = QStringLiteral(" !");
 
 const QString namePrompt = QStringLiteral("Введите своё имя");
 const QString nameTitle = QStringLiteral("Имя");
 const QString greetingOpening = QStringLiteral("Здравствуйте ");
-const QString greetingTail = QStringLiteral(" ! Мы рады приветствовать в нашем проекте''. Приложение представляет собой интерактив  ''Тавролин''");
+const QString greetingTail = QStringLiteral(
+    " ! Мы рады приветствовать в нашем проекте''. Приложение представляет собой интерактив  ''Тавролин''");
 
 // The portrait number is r * 15 + 1 for r in [0, 1): one of 1 to 15.
 constexpr float portraitCount = 15.0f;

@@ -42,8 +42,8 @@ private:
     void Check3_Click();
     void Form_Load() override;
 
-    qint16 intPortrait = 0;  // 0 until the first draw, then 1 to 15
-    QString strAnswer;       // txtOtv's text at the last check
-    QString strUserName;     // the name given at the last name entry
-    qint16 blnCorrect = 0;   // -1 right, 0 wrong: the verdict of the last check after a draw
+    qint16 intPortrait = 0; // 0 until the first draw, then 1 to 15
+    QString strAnswer; // txtOtv's text at the last check
+    QString strUserName; // the name given at the last name entry
+    qint16 blnCorrect = 0; // -1 right, 0 wrong: the verdict of the last check after a draw
 };

@@ -5,6 +5,8 @@
 
 using namespace platform;
 
+// A table laid out by hand, one control to a row.
+// clang-format off
 namespace {
 
 constexpr OleColour blue = 0x00FF0000;
@@ -96,6 +98,7 @@ const std::array<ControlSpec, 28> controls{{
 }};
 
 } // namespace
+// clang-format on
 
 const FormSpec &frm2Definition()
 {

@@ -211,16 +211,17 @@ void ActionsTest::nameEntry_data()
     QTest::addColumn<QString>("verdictName");
     QTest::addRow("a name") << QStringList{QStringLiteral("Анна")}
                             << QStringLiteral("Здравствуйте Анна") + expected::greetingTail << QStringLiteral("Анна");
-    QTest::addRow("cancel or empty") << QStringList{QString()} << QStringLiteral("Здравствуйте ") + expected::greetingTail
-                                     << QString();
-    QTest::addRow("blanks kept as typed") << QStringList{QStringLiteral(" Анна ")}
-                                          << QStringLiteral("Здравствуйте  Анна ") + expected::greetingTail
-                                          << QStringLiteral(" Анна ");
+    QTest::addRow("cancel or empty") << QStringList{QString()}
+                                     << QStringLiteral("Здравствуйте ") + expected::greetingTail << QString();
+    QTest::addRow("blanks kept as typed")
+        << QStringList{QStringLiteral(" Анна ")} << QStringLiteral("Здравствуйте  Анна ") + expected::greetingTail
+        << QStringLiteral(" Анна ");
     QTest::addRow("second entry replaces the first")
         << QStringList{QStringLiteral("Анна"), QStringLiteral("Борис")}
         << QStringLiteral("Здравствуйте Борис") + expected::greetingTail << QStringLiteral("Борис");
-    QTest::addRow("cancel after a name empties it") << QStringList{QStringLiteral("Анна"), QString()}
-                                                    << QStringLiteral("Здравствуйте ") + expected::greetingTail << QString();
+    QTest::addRow("cancel after a name empties it")
+        << QStringList{QStringLiteral("Анна"), QString()} << QStringLiteral("Здравствуйте ") + expected::greetingTail
+        << QString();
 }
 
 void ActionsTest::nameEntry()

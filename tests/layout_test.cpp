@@ -21,7 +21,7 @@ constexpr int twipsPerPixel = 15; // at 96 dots per inch
 QRect pixels(const QRect &twips)
 {
     return QRect(twips.x() / twipsPerPixel, twips.y() / twipsPerPixel, twips.width() / twipsPerPixel,
-                 twips.height() / twipsPerPixel);
+        twips.height() / twipsPerPixel);
 }
 
 // A stored 0x00BBGGRR colour; 0x800000nn is system colour nn of the desktop.
@@ -68,13 +68,34 @@ QString windowFont()
 
 // The controls in their stored order.
 const QStringList storedOrder{
-    QStringLiteral("Check3"), QStringLiteral("Check2"), QStringLiteral("Check1"), QStringLiteral("txtOtv"),
-    QStringLiteral("Image1"), QStringLiteral("Shape1"), QStringLiteral("img(15)"), QStringLiteral("img(14)"),
-    QStringLiteral("img(13)"), QStringLiteral("img(12)"), QStringLiteral("img(11)"), QStringLiteral("img(10)"),
-    QStringLiteral("img(9)"), QStringLiteral("Image2"), QStringLiteral("img(8)"), QStringLiteral("img(7)"),
-    QStringLiteral("img(6)"), QStringLiteral("img(5)"), QStringLiteral("img(4)"), QStringLiteral("img(3)"),
-    QStringLiteral("img(2)"), QStringLiteral("img(1)"), QStringLiteral("Shape3"), QStringLiteral("Shape2"),
-    QStringLiteral("lblRezult"), QStringLiteral("Label2"), QStringLiteral("Label1"), QStringLiteral("imgRnd"),
+    QStringLiteral("Check3"),
+    QStringLiteral("Check2"),
+    QStringLiteral("Check1"),
+    QStringLiteral("txtOtv"),
+    QStringLiteral("Image1"),
+    QStringLiteral("Shape1"),
+    QStringLiteral("img(15)"),
+    QStringLiteral("img(14)"),
+    QStringLiteral("img(13)"),
+    QStringLiteral("img(12)"),
+    QStringLiteral("img(11)"),
+    QStringLiteral("img(10)"),
+    QStringLiteral("img(9)"),
+    QStringLiteral("Image2"),
+    QStringLiteral("img(8)"),
+    QStringLiteral("img(7)"),
+    QStringLiteral("img(6)"),
+    QStringLiteral("img(5)"),
+    QStringLiteral("img(4)"),
+    QStringLiteral("img(3)"),
+    QStringLiteral("img(2)"),
+    QStringLiteral("img(1)"),
+    QStringLiteral("Shape3"),
+    QStringLiteral("Shape2"),
+    QStringLiteral("lblRezult"),
+    QStringLiteral("Label2"),
+    QStringLiteral("Label1"),
+    QStringLiteral("imgRnd"),
 };
 
 // The controls that are windows of their own and so lie above all the others.
@@ -241,7 +262,8 @@ void LayoutTest::buttons()
     QFETCH(quint32, fore);
     QFETCH(QString, font);
 
-    auto *button = qobject_cast<platform::CheckBox *>(controlOf(*m_window, QString::fromLatin1(QTest::currentDataTag())));
+    auto *button
+        = qobject_cast<platform::CheckBox *>(controlOf(*m_window, QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->palette().color(QPalette::Button), colour(back));
@@ -388,7 +410,7 @@ void LayoutTest::stacking()
             const bool above = isWindowed(upper) == isWindowed(lower) ? i < j : isWindowed(upper);
             if (above)
                 QVERIFY2(bottomToTop.indexOf(upper) > bottomToTop.indexOf(lower),
-                         qPrintable(QStringLiteral("%1 should lie above %2").arg(upper, lower)));
+                    qPrintable(QStringLiteral("%1 should lie above %2").arg(upper, lower)));
         }
     }
 }
@@ -398,9 +420,12 @@ void LayoutTest::tabOrder_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("focusGoesTo");
 
-    QTest::addRow("Tab") << Qt::KeyboardModifiers() << QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check3"), QStringLiteral("txtOtv")};
+    QTest::addRow("Tab") << Qt::KeyboardModifiers()
+                         << QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check3"),
+                                QStringLiteral("txtOtv")};
     QTest::addRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                               << QStringList{QStringLiteral("Check3"), QStringLiteral("Check2"), QStringLiteral("Check1"), QStringLiteral("txtOtv")};
+                               << QStringList{QStringLiteral("Check3"), QStringLiteral("Check2"),
+                                      QStringLiteral("Check1"), QStringLiteral("txtOtv")};
 }
 
 void LayoutTest::tabOrder()

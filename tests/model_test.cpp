@@ -83,7 +83,8 @@ void ModelTest::randomRunsAgreeWithTheModel()
             model.strAnswer = model.answerBox;
             if (model.intPortrait >= 1)
                 model.blnCorrect = model.strAnswer == expected::surnames[model.intPortrait - 1] ? -1 : 0;
-            model.verdictLine = (model.blnCorrect ? expected::rightText : expected::wrongText) + model.strUserName + QStringLiteral(" !");
+            model.verdictLine = (model.blnCorrect ? expected::rightText : expected::wrongText) + model.strUserName
+                + QStringLiteral(" !");
             break;
         case 3:
             action = QStringLiteral("name");
@@ -102,16 +103,16 @@ void ModelTest::randomRunsAgreeWithTheModel()
         QVERIFY2(state.blnCorrect == model.blnCorrect, qPrintable(where));
         QVERIFY2(quiz.window.txtOtv().text() == model.answerBox, qPrintable(where));
         QVERIFY2(quiz.window.lblRezult().caption() == model.verdictLine, qPrintable(where));
-        QVERIFY2(model.intPortrait == 0 ? quiz.window.imgRnd().picture().isNull()
-                                        : quiz.showsPortrait(model.intPortrait),
-                 qPrintable(where));
+        QVERIFY2(
+            model.intPortrait == 0 ? quiz.window.imgRnd().picture().isNull() : quiz.showsPortrait(model.intPortrait),
+            qPrintable(where));
         QVERIFY2((quiz.services.messageBoxes.isEmpty() ? QString() : quiz.services.messageBoxes.last())
-                     == model.lastGreeting,
-                 qPrintable(where));
+                == model.lastGreeting,
+            qPrintable(where));
         QVERIFY2(quiz.services.errors.isEmpty(), qPrintable(where));
-        QVERIFY2(quiz.window.Check1().value() == 0 && quiz.window.Check2().value() == 0
-                     && quiz.window.Check3().value() == 0,
-                 qPrintable(where));
+        QVERIFY2(
+            quiz.window.Check1().value() == 0 && quiz.window.Check2().value() == 0 && quiz.window.Check3().value() == 0,
+            qPrintable(where));
         // What is on show gets painted, whatever it holds.
         if (step % 25 == 0)
             quiz.window.grab();

@@ -16,8 +16,8 @@ class ScriptedServices : public platform::Services
 {
 public:
     float time = 43200.5f;
-    QList<float> randoms;        // the numbers nextRandom gives, in turn
-    QStringList nameAnswers;     // what the input box returns, in turn
+    QList<float> randoms; // the numbers nextRandom gives, in turn
+    QStringList nameAnswers; // what the input box returns, in turn
 
     QList<float> seeds;
     int randomCalls = 0;

@@ -77,7 +77,8 @@ void WindowTest::failedDrawStopsBeforeStoring_data()
     QTest::addColumn<int>("code");
     QTest::addRow("signalling NaN: invalid operation")
         << std::numeric_limits<float>::signaling_NaN() << int(RuntimeError::FloatingPoint);
-    QTest::addRow("quiet NaN: no 16-bit floor") << std::numeric_limits<float>::quiet_NaN() << int(RuntimeError::Overflow);
+    QTest::addRow("quiet NaN: no 16-bit floor")
+        << std::numeric_limits<float>::quiet_NaN() << int(RuntimeError::Overflow);
     QTest::addRow("infinity: no 16-bit floor") << std::numeric_limits<float>::infinity() << int(RuntimeError::Overflow);
     QTest::addRow("beyond 16 bits") << 3000.0f << int(RuntimeError::Overflow);
 }
