@@ -5,7 +5,6 @@
 #include "form.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <qdrawutil.h>
 
@@ -71,11 +70,10 @@ void CheckBox::paintEvent(QPaintEvent *)
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextWordWrap, text());
 
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(4, 4, -4, -4);
-        option.backgroundColor = palette().color(QPalette::Button);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // The classic focus mark: a dotted frame inside the edge, in the caption's colour.
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }
 }
 

@@ -13,9 +13,13 @@ program_pid=""
 failures=0
 
 readonly client_width=889 client_height=565
-readonly green="0,255,0"
 
-# Plain ctest would skip the test on this code (SKIP_RETURN_CODE).
+# The window's colours as the screen shows them (the layout writes 0x00BBGGRR).
+# shellcheck disable=SC2034 # used by the scripts that source this file
+readonly green="0,255,0" blue="0,0,255" dark_blue="0,0,192" orange="255,128,0" \
+    light_yellow="255,255,128" white="255,255,255"
+
+# ctest reports this exit code as a skipped test (SKIP_RETURN_CODE in CMakeLists.txt).
 readonly skip_code=77
 
 skip_without_display() {
@@ -68,7 +72,7 @@ poll() {
 
 # Windows with this exact title that are on screen and belong to the program.
 program_windows() {
-    xdotool search --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null
 }
 
 # wait_for_window TITLE [TIMEOUT_SECONDS [EXCEPT_ID]]: prints the id of a new window with that title.
@@ -110,7 +114,10 @@ program_running() {
 start_program() {
     "$program" >"$work/stdout" 2>"$work/stderr" &
     program_pid=$!
-    main_window=$(wait_for_window 'Тавролин' 10) || abort "the main window did not appear"
+    if ! main_window=$(wait_for_window 'Тавролин' 10); then
+        cat "$work/stderr"
+        abort "the main window did not appear"
+    fi
     read_client_origin "$main_window" || abort "cannot read the place of the main window"
     # The green ground left of the portrait frame shows once the window has painted.
     poll 5 shows_colour 20 200 "$green" || abort "the main window shows no green background"
@@ -121,6 +128,7 @@ start_program() {
 wait_for_exit() {
     poll "$1" eval '! program_running' || return 1
     wait "$program_pid"
+    # shellcheck disable=SC2034 # read by the caller
     exit_status=$?
     program_pid=""
 }
@@ -197,18 +205,38 @@ count_dark() {
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
+# region_signature X Y W H: a digest of the rectangle's pixels, to tell whether it changed.
+region_signature() {
+    convert "$shot" -crop "${3}x${4}+${1}+${2}" +repage -format '%#' info:
+}
+
 # The screen place of a client-area place.
 screen_x() { echo $((origin_x + $1)); }
 screen_y() { echo $((origin_y + $1)); }
 
+# move_pointer X Y: to a client-area place. --sync would wait for ever for a move
+# to where the pointer already is.
+move_pointer() {
+    # getmouselocation sets SCREEN and WINDOW as well.
+    # shellcheck disable=SC2034
+    local x y X Y SCREEN WINDOW
+    x=$(screen_x "$1")
+    y=$(screen_y "$2")
+    eval "$(xdotool getmouselocation --shell)"
+    if [ "$X" != "$x" ] || [ "$Y" != "$y" ]; then
+        xdotool mousemove --sync "$x" "$y"
+    fi
+}
+
 # Moves the pointer to a bare spot of the window, so that no hover look or tooltip is on show.
 park_pointer() {
-    xdotool mousemove --sync "$(screen_x 450)" "$(screen_y 540)"
+    move_pointer 450 540
 }
 
 # click X Y: a left click at a client-area place, the pointer parked after it.
 click() {
-    xdotool mousemove --sync "$(screen_x "$1")" "$(screen_y "$2")" click 1
+    move_pointer "$1" "$2"
+    xdotool click 1
     park_pointer
 }
 

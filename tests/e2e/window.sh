@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The main window as the window manager gets it: its title, its fixed size, its
 # place, no menu bar, and a clean end of the program when the user closes it.
+# shellcheck disable=SC2317 # functions run through poll, expect_soon and the like
 . "$(dirname "$0")/lib.sh"
 skip_without_display
 
