@@ -132,8 +132,8 @@ void reportCreationAndFirstDraw()
     const Summary c = summarise(creation);
     printRow("creation, again in the same process", format("%.2f ms", c.median), spreadOf(c, "%.2f"), "report", "");
     const Summary d = summarise(firstDraw);
-    printRow("draw, a portrait's first showing in a window", format("%.3f ms", d.median), spreadOf(d, "%.3f"),
-             "report", "");
+    printRow(
+        "draw, a portrait's first showing in a window", format("%.3f ms", d.median), spreadOf(d, "%.3f"), "report", "");
 }
 
 void reportDraw()
@@ -161,9 +161,9 @@ void reportDraw()
     const Summary s = summarise(all);
     const Summary m = summarise(medians);
     printRow("draw, Check1 to portrait painted", format("%.3f ms", s.median),
-             spreadOf(s, "%.3f") + "; portraits' medians " + format("%.3f", m.min) + "-" + format("%.3f", m.max)
-                 + " (slowest: " + std::to_string(slowest) + ")",
-             "<= 3 ms", verdict(s.median <= 3.0));
+        spreadOf(s, "%.3f") + "; portraits' medians " + format("%.3f", m.min) + "-" + format("%.3f", m.max)
+            + " (slowest: " + std::to_string(slowest) + ")",
+        "<= 3 ms", verdict(s.median <= 3.0));
 }
 
 void reportCheck(const QString &name, const std::string &figure)
@@ -191,10 +191,10 @@ void reportCheck(const QString &name, const std::string &figure)
 // A name as long as a text box takes in one go, of letters only, or of words.
 QString longName(bool words)
 {
-    const QString part = words ? QStringLiteral("Анастасия ") : QStringLiteral("Анастасия");
+    const QString piece = words ? QStringLiteral("Анастасия ") : QStringLiteral("Анастасия");
     QString name;
     while (name.size() < longNameLength)
-        name += part;
+        name += piece;
     name.truncate(longNameLength);
     return name;
 }

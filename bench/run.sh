@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 build="${1:-build/bench}"
-start_runs=20
+start_runs=30
 
 scripts/setup-debian.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -91,8 +91,8 @@ private:
     xcb_atom_t internAtom(const char *name)
     {
         ReplyPtr<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name),
-                                  nullptr),
+            xcb_intern_atom_reply(
+                m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr),
             &std::free);
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
@@ -100,9 +100,8 @@ private:
     pid_t windowPid(xcb_window_t window)
     {
         ReplyPtr<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(m_connection,
-                                   xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
-                                   nullptr),
+            xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
             &std::free);
         if (!reply || xcb_get_property_value_length(reply.get()) != 4)
             return -1;
@@ -195,15 +194,15 @@ int main(int argc, char **argv)
         printRow("start-up, bare window (floor)", format("%.1f ms", floorS.median), spreadOf(floorS, "%.1f"), "", "");
         printRow("start-up, quiz", format("%.1f ms", quizS.median), spreadOf(quizS, "%.1f"), "", "");
         printRow("start-up, quiz / floor", format("%.2f x", ratio),
-                 "per pair: median " + format("%.2f", ratioS.median) + ", " + spreadOf(ratioS, "%.2f"),
-                 "<= 1.30 x", verdict(ratio <= 1.3));
+            "per pair: median " + format("%.2f", ratioS.median) + ", " + spreadOf(ratioS, "%.2f"), "<= 1.30 x",
+            verdict(ratio <= 1.3));
 
         const Summary floorM = summarise(floorPeak), quizM = summarise(quizPeak);
         const double overFloor = quizM.median - floorM.median;
         printRow("peak RSS, bare window (floor)", format("%.1f MiB", floorM.median), spreadOf(floorM, "%.1f"), "", "");
         printRow("peak RSS, quiz", format("%.1f MiB", quizM.median), spreadOf(quizM, "%.1f"), "", "");
-        printRow("peak RSS, quiz - floor", format("%+.1f MiB", overFloor), "difference of the medians",
-                 "<= +20 MiB", verdict(overFloor <= 20.0));
+        printRow("peak RSS, quiz - floor", format("%+.1f MiB", overFloor), "difference of the medians", "<= +20 MiB",
+            verdict(overFloor <= 20.0));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "start_probe: %s\n", error.what());
         return 1;

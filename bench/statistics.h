@@ -32,8 +32,8 @@ inline Summary summarise(std::vector<double> samples)
     std::sort(samples.begin(), samples.end());
     if (samples.empty())
         return {};
-    return {quantile(samples, 0.5), quantile(samples, 0.25), quantile(samples, 0.75), samples.front(),
-            samples.back(), samples.size()};
+    return {quantile(samples, 0.5), quantile(samples, 0.25), quantile(samples, 0.75), samples.front(), samples.back(),
+        samples.size()};
 }
 
 inline std::string format(const char *pattern, double value)
@@ -46,16 +46,15 @@ inline std::string format(const char *pattern, double value)
 // "IQR a-b, range c-d, n=N", each in the unit and precision of `pattern`.
 inline std::string spreadOf(const Summary &s, const char *pattern)
 {
-    return "IQR " + format(pattern, s.q1) + "-" + format(pattern, s.q3) + ", range " + format(pattern, s.min)
-        + "-" + format(pattern, s.max) + ", n=" + std::to_string(s.count);
+    return "IQR " + format(pattern, s.q1) + "-" + format(pattern, s.q3) + ", range " + format(pattern, s.min) + "-"
+        + format(pattern, s.max) + ", n=" + std::to_string(s.count);
 }
 
 // A verdict of "met" or "MISSED", or "" for a figure that is only reported.
 inline void printRow(const std::string &figure, const std::string &value, const std::string &spread,
-                     const std::string &target, const std::string &verdict)
+    const std::string &target, const std::string &verdict)
 {
-    std::printf("%s\t%s\t%s\t%s\t%s\n", figure.c_str(), value.c_str(), spread.c_str(), target.c_str(),
-                verdict.c_str());
+    std::printf("%s\t%s\t%s\t%s\t%s\n", figure.c_str(), value.c_str(), spread.c_str(), target.c_str(), verdict.c_str());
     std::fflush(stdout);
 }
 

@@ -107,6 +107,73 @@ void Label::setBackStyle(BackStyle style)
     update();
 }
 
+namespace {
+
+// Of a long caption only a prefix is laid out, one that reaches this far past
+// the end of the last line shown: where a line may break and how its glyphs
+// are shaped depend on no more than a few characters after it.
+constexpr qsizetype lookAhead = 64;
+// Enough for every line of a label of a few lines.
+constexpr qsizetype firstPrefixLength = 512;
+
+// Whether the lines laid out from `prefix` are the first lines of any text
+// that begins with it: so when nothing in it runs right to left or starts a
+// new paragraph, and a left-to-right letter in it settles the direction of the
+// paragraph and the script of any digits and punctuation before it.
+bool settlesItsOwnLines(QStringView prefix)
+{
+    bool letter = false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        char32_t c = prefix[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < prefix.size() && prefix[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), prefix[++i].unicode());
+        switch (QChar::direction(c)) {
+        case QChar::DirL:
+            letter = letter || QChar::script(c) > QChar::Script_Common;
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirB:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            break;
+        }
+    }
+    return letter;
+}
+
+// Lays out the lines that start above the bottom edge of `area`; returns where
+// the text of the last of them ends.
+int layOutShownLines(QTextLayout &layout, QSize area)
+{
+    int shownEnd = 0;
+    layout.beginLayout();
+    qreal y = 0;
+    while (y < area.height()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        shownEnd = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return shownEnd;
+}
+
+} // namespace
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -116,28 +183,30 @@ void Label::paintEvent(QPaintEvent *)
         return;
 
     QTextOption option;
+    option.setTextDirection(layoutDirection());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(m_alignment == Alignment::Centre ? Qt::AlignHCenter
             : m_alignment == Alignment::Right            ? Qt::AlignRight
                                                          : Qt::AlignLeft);
-    QTextLayout layout(m_caption, font());
-    layout.setTextOption(option);
-    layout.setCacheEnabled(false);
-
     painter.setPen(palette().color(QPalette::WindowText));
-    layout.beginLayout();
-    qreal y = 0;
-    // Lines below the bottom edge are never shown, so they are never laid out.
-    while (y < height()) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+
+    // Lines below the bottom edge are never shown, so they are never laid out,
+    // and neither is the text after them: the prefix grows until the lines
+    // shown end well before it does.
+    for (qsizetype length = firstPrefixLength;; length *= 4) {
+        if (length < m_caption.size() && m_caption.at(length - 1).isHighSurrogate())
+            ++length;
+        if (length >= m_caption.size() || !settlesItsOwnLines(QStringView(m_caption).first(length)))
+            length = m_caption.size();
+        QTextLayout layout(length == m_caption.size() ? m_caption : m_caption.first(length), font());
+        layout.setTextOption(option);
+        layout.setCacheEnabled(false);
+        const int shownEnd = layOutShownLines(layout, size());
+        if (length == m_caption.size() || shownEnd + lookAhead <= length) {
+            layout.draw(&painter, QPointF(0, 0));
+            return;
+        }
     }
-    layout.endLayout();
-    layout.draw(&painter, QPointF(0, 0));
 }
 
 Image::Image(QWidget *parent)

@@ -6,8 +6,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -91,7 +94,7 @@ QFont fontOf(const FontSpec &spec)
     return font;
 }
 
-QPixmap pictureOf(const PictureSpec &spec)
+QImage pictureOf(const PictureSpec &spec)
 {
     const QString resource = spec.resource.toString();
     QImageReader reader(resource);
@@ -110,8 +113,40 @@ QPixmap pictureOf(const PictureSpec &spec)
     }
     if (image.isNull())
         throw RuntimeError(RuntimeError::BadPicture, QStringLiteral("не удалось загрузить рисунок %1").arg(resource));
-    return QPixmap::fromImage(image);
+    return image;
 }
+
+namespace {
+
+// Decoding the pictures is most of what making a form costs, and they do not
+// depend on each other: a few threads decode them while the form sets itself
+// up. Four are done with them all before the first is needed; more only take
+// time from the form's own thread. Waits for every picture when destroyed.
+class PictureDecoders
+{
+public:
+    PictureDecoders() { m_threads.setMaxThreadCount(4); }
+
+    // The picture, or the decoding's RuntimeError, once it is ready.
+    std::future<QImage> decode(const PictureSpec &spec)
+    {
+        auto promise = std::make_shared<std::promise<QImage>>();
+        std::future<QImage> picture = promise->get_future();
+        m_threads.start([promise, spec] {
+            try {
+                promise->set_value(pictureOf(spec));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
+        return picture;
+    }
+
+private:
+    QThreadPool m_threads;
+};
+
+} // namespace
 
 Form::Form(Services &services, const FormSpec &form, std::span<const ControlSpec> controls, QWidget *parent)
     : QWidget(parent,
@@ -120,13 +155,24 @@ Form::Form(Services &services, const FormSpec &form, std::span<const ControlSpec
     , m_services(services)
     , m_spec(form)
 {
+    // Each picture is taken where it would have been decoded, so that a bad
+    // one is reported at the same point.
+    PictureDecoders decoders;
+    std::future<QImage> formPicture;
+    if (!form.picture.resource.isEmpty())
+        formPicture = decoders.decode(form.picture);
+    std::map<const ControlSpec *, std::future<QImage>> controlPictures;
+    for (const ControlSpec &spec : controls)
+        if (spec.kind == ControlKind::Image && !spec.picture.resource.isEmpty())
+            controlPictures[&spec] = decoders.decode(spec.picture);
+
     setObjectName(form.name.toString());
     setWindowTitle(form.caption.toString());
     setFixedSize(pixelsOf(form.clientArea).size());
     setFont(fontOf(form.font));
     setColours(this, QPalette::Window, form.backColour, QPalette::WindowText, form.foreColour);
-    if (!form.picture.resource.isEmpty())
-        m_picture = pictureOf(form.picture);
+    if (formPicture.valid())
+        m_picture = QPixmap::fromImage(formPicture.get());
     if (!form.icon.resource.isEmpty())
         setWindowIcon(QIcon(form.icon.resource.toString()));
     if (form.mousePointer == MousePointer::Icon)
@@ -146,7 +192,9 @@ Form::Form(Services &services, const FormSpec &form, std::span<const ControlSpec
 
     std::vector<std::pair<int, QWidget *>> tabStops;
     for (const ControlSpec *spec : order) {
-        QWidget *control = createControl(*spec);
+        const auto picture = controlPictures.find(spec);
+        QWidget *control = createControl(
+            *spec, picture != controlPictures.end() ? std::move(picture->second) : std::future<QImage>());
         if (spec->index >= 0)
             m_arrays[spec->name.toString()].insert(spec->index, control);
         else
@@ -162,7 +210,7 @@ Form::Form(Services &services, const FormSpec &form, std::span<const ControlSpec
         tabStops.front().second->setFocus();
 }
 
-QWidget *Form::createControl(const ControlSpec &spec)
+QWidget *Form::createControl(const ControlSpec &spec, std::future<QImage> picture)
 {
     QWidget *control = nullptr;
     switch (spec.kind) {
@@ -195,8 +243,8 @@ QWidget *Form::createControl(const ControlSpec &spec)
     case ControlKind::Image: {
         auto *image = new Image(this);
         image->setStretch(spec.stretch);
-        if (!spec.picture.resource.isEmpty())
-            image->setPicture(pictureOf(spec.picture));
+        if (picture.valid())
+            image->setPicture(QPixmap::fromImage(picture.get()));
         control = image;
         break;
     }

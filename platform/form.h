@@ -6,10 +6,12 @@
 #include "services.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <future>
 #include <span>
 
 namespace platform {
@@ -59,7 +61,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *createControl(const ControlSpec &spec);
+    // `picture`, where valid, is the control's picture being decoded.
+    QWidget *createControl(const ControlSpec &spec, std::future<QImage> picture);
 
     Services &m_services;
     const FormSpec &m_spec;
@@ -78,7 +81,8 @@ QColor colourOf(OleColour colour);
 // The font a stored font names, or its stand-in where the system lacks it.
 QFont fontOf(const FontSpec &spec);
 
-// The picture a stored picture names, decoded. Throws RuntimeError::BadPicture.
-QPixmap pictureOf(const PictureSpec &spec);
+// The picture a stored picture names, decoded; safe on any thread. Throws
+// RuntimeError::BadPicture.
+QImage pictureOf(const PictureSpec &spec);
 
 } // namespace platform

@@ -27,7 +27,7 @@ public:
 
     Code code() const { return m_code; }
     const QString &description() const { return m_description; }
-    // "Run-time error 6: Overflow", as the report shows it.
+    // The line the report shows: the code and the description.
     QString message() const;
 
 private:

@@ -11,9 +11,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <cmath>
@@ -38,6 +40,8 @@ private slots:
     void userPressTogglesAndRaisesClickOnce();
     void inputBoxReturnsTypedTextOrEmptyOnCancel_data();
     void inputBoxReturnsTypedTextOrEmptyOnCancel();
+    void labelShowsTheFirstLinesOfItsWholeCaption_data();
+    void labelShowsTheFirstLinesOfItsWholeCaption();
     void messageBoxIsPlainTextWithOneOkButton_data();
     void messageBoxIsPlainTextWithOneOkButton();
 };
@@ -245,6 +249,69 @@ void PlatformTest::inputBoxReturnsTypedTextOrEmptyOnCancel()
     answerInputBox(typed, accept);
     const QString result = services.inputBox(QStringLiteral("Введите своё имя"), QStringLiteral("Имя"));
     QCOMPARE(result, expected);
+}
+
+namespace {
+
+// What a label of `size` shows of `caption`: every line of the whole text laid
+// out, drawn from the top and clipped at the bottom.
+QImage wholeCaptionDrawn(const QString &caption, QSize size, const QFont &font, const QPalette &palette)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette.color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setPen(palette.color(QPalette::WindowText));
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(caption, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(size.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
+    return image;
+}
+
+} // namespace
+
+void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    const QString verdict = QStringLiteral("Не верно! Учите историю России,и конечно не забывайте об информатике!!! ");
+    QTest::addRow("short") << verdict + QStringLiteral("Анна !");
+    QTest::addRow("one word of 32767 letters") << verdict + QString(32767, QChar(u'ж')) + QStringLiteral(" !");
+    QString words;
+    for (int i = 0; words.size() < 32767; ++i)
+        words += QStringLiteral("слово%1 ").arg(i);
+    QTest::addRow("32767 characters of words") << verdict + words + QStringLiteral(" !");
+    QTest::addRow("right to left after the start")
+        << verdict + QString(600, QChar(u'ж')) + QStringLiteral("שלום") + QString(3000, QChar(u'ש'));
+    QTest::addRow("right to left at once") << QStringLiteral("שלום ") + verdict + QString(3000, QChar(u'ж'));
+    QTest::addRow("digits and marks first") << QStringLiteral("123 !!! ") + QString(5000, QChar(u'9'));
+    QTest::addRow("surrogate pairs across the prefix") << verdict + QString(2000, QChar(u'ж'))
+            + QString(3000, QChar(u' ')).replace(u' ', QStringLiteral("\U0001F600"));
+    QTest::addRow("line breaks inside") << verdict + QStringLiteral("\n") + QString(5000, QChar(u'ж'));
+}
+
+void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption()
+{
+    QFETCH(QString, caption);
+    platform::Label label;
+    label.resize(225, 41);
+    label.setAlignment(platform::Alignment::Centre);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::darkBlue);
+    label.setPalette(palette);
+    label.setCaption(caption);
+    QImage shown(label.size(), QImage::Format_ARGB32_Premultiplied);
+    label.render(&shown);
+    QCOMPARE(shown, wholeCaptionDrawn(caption, label.size(), label.font(), palette));
 }
 
 void PlatformTest::messageBoxIsPlainTextWithOneOkButton_data()

@@ -16,6 +16,8 @@ class WindowTest : public QObject
 private slots:
     void startsEmpty();
     void loadRunsOnceBeforeTheWindowShows();
+    void missingPictureFailsTheCreation_data();
+    void missingPictureFailsTheCreation();
     void failedDrawStopsBeforeStoring_data();
     void failedDrawStopsBeforeStoring();
     void errorInTheInnerRunEndsTheOuterToo();
@@ -69,6 +71,36 @@ void WindowTest::loadRunsOnceBeforeTheWindowShows()
     QCOMPARE(form.loads, 1);
     QVERIFY(!form.visibleAtLoad);
     QVERIFY(form.isVisible());
+}
+
+void WindowTest::missingPictureFailsTheCreation_data()
+{
+    QTest::addColumn<bool>("ofTheForm");
+    QTest::addRow("the form's picture") << true;
+    QTest::addRow("an image's picture") << false;
+}
+
+// A stored definition naming a picture the program does not carry.
+void WindowTest::missingPictureFailsTheCreation()
+{
+    QFETCH(bool, ofTheForm);
+    ScriptedServices services;
+    platform::FormSpec spec{.name = u"form", .caption = u"Форма", .clientArea = {0, 0, 1500, 1500}};
+    if (ofTheForm)
+        spec.picture = {u":/pictures/missing.ico", 64};
+    const platform::ControlSpec images[] = {
+        {.kind = platform::ControlKind::Image, .name = u"Image1", .picture = {u":/pictures/collage.jpg"}},
+        {.kind = platform::ControlKind::Image,
+            .name = u"Image2",
+            .picture = {ofTheForm ? u":/pictures/collage.jpg" : u":/pictures/missing.jpg"}},
+    };
+    try {
+        platform::Form form(services, spec, images);
+        QFAIL("the form was made without its picture");
+    } catch (const RuntimeError &error) {
+        QCOMPARE(error.code(), RuntimeError::BadPicture);
+        QVERIFY(error.description().contains(QStringLiteral("missing")));
+    }
 }
 
 void WindowTest::failedDrawStopsBeforeStoring_data()
