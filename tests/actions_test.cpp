@@ -3,7 +3,10 @@
 // line, and the name entry with its greeting.
 #include "expected_texts.h"
 #include "quiz_fixture.h"
+#include "quiz_window/answer_key.h"
 #include "typing.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -12,6 +15,7 @@ class ActionsTest : public QObject
     Q_OBJECT
 private slots:
     void fixedTextsHaveTheirLengths();
+    void answerKeyRowsAreSurnames();
     void drawGivesThePortraitOfItsNumber_data();
     void drawGivesThePortraitOfItsNumber();
     void onePressDrawsTwiceAndTheSecondStays();
@@ -34,6 +38,26 @@ void ActionsTest::fixedTextsHaveTheirLengths()
     QCOMPARE(expected::rightText.size(), 50);
     QCOMPARE(expected::wrongText.size(), 72);
     QCOMPARE(expected::greetingTail.size(), 89 + 8 + 2);
+}
+
+// Each row one Cyrillic word with a capital first letter, of its length;
+// only row 11 has "ё"; no two rows alike.
+void ActionsTest::answerKeyRowsAreSurnames()
+{
+    const int lengths[] = {6, 7, 6, 9, 8, 8, 8, 6, 8, 8, 8, 9, 7, 9, 7};
+    QSet<QString> rows;
+    for (qint16 n = 1; n <= answerKeyRows; ++n) {
+        const QString row = answerKey(n).toString();
+        QCOMPARE(row.size(), lengths[n - 1]);
+        QVERIFY2(row.front() >= u'А' && row.front() <= u'Я', qPrintable(row));
+        for (qsizetype i = 1; i < row.size(); ++i) {
+            const QChar c = row[i];
+            QVERIFY2((c >= u'а' && c <= u'я') || (n == 11 && c == u'ё'), qPrintable(row));
+        }
+        QCOMPARE(row.count(u'ё'), n == 11 ? 1 : 0);
+        rows.insert(row);
+    }
+    QCOMPARE(rows.size(), 15);
 }
 
 void ActionsTest::drawGivesThePortraitOfItsNumber_data()
