@@ -113,13 +113,15 @@ namespace {
 // the end of the last line shown: where a line may break and how its glyphs
 // are shaped depend on no more than a few characters after it.
 constexpr qsizetype lookAhead = 64;
-// Enough for every line of a label of a few lines.
-constexpr qsizetype firstPrefixLength = 512;
+// Enough for the lines of a label a few lines high.
+constexpr qsizetype firstPrefixLength = 256;
 
-// Whether the lines laid out from `prefix` are the first lines of any text
-// that begins with it: so when nothing in it runs right to left or starts a
-// new paragraph, and a left-to-right letter in it settles the direction of the
-// paragraph and the script of any digits and punctuation before it.
+// Whether the lines laid out from `prefix` in a left-to-right paragraph are
+// the first lines of any text that begins with it: so when nothing in it runs
+// right to left or starts a new paragraph, and a left-to-right letter in it
+// settles the script of any digits and punctuation before it. (In a
+// right-to-left paragraph, digits and punctuation take their direction from
+// what follows them, however far.)
 bool settlesItsOwnLines(QStringView prefix)
 {
     bool letter = false;
@@ -196,7 +198,8 @@ void Label::paintEvent(QPaintEvent *)
     for (qsizetype length = firstPrefixLength;; length *= 4) {
         if (length < m_caption.size() && m_caption.at(length - 1).isHighSurrogate())
             ++length;
-        if (length >= m_caption.size() || !settlesItsOwnLines(QStringView(m_caption).first(length)))
+        if (length >= m_caption.size() || layoutDirection() != Qt::LeftToRight
+            || !settlesItsOwnLines(QStringView(m_caption).first(length)))
             length = m_caption.size();
         QTextLayout layout(length == m_caption.size() ? m_caption : m_caption.first(length), font());
         layout.setTextOption(option);

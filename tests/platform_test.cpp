@@ -255,13 +255,15 @@ namespace {
 
 // What a label of `size` shows of `caption`: every line of the whole text laid
 // out, drawn from the top and clipped at the bottom.
-QImage wholeCaptionDrawn(const QString &caption, QSize size, const QFont &font, const QPalette &palette)
+QImage wholeCaptionDrawn(
+    const QString &caption, QSize size, const QFont &font, const QPalette &palette, Qt::LayoutDirection direction)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(palette.color(QPalette::Window));
     QPainter painter(&image);
     painter.setPen(palette.color(QPalette::WindowText));
     QTextOption option(Qt::AlignHCenter);
+    option.setTextDirection(direction);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextLayout layout(caption, font);
     layout.setTextOption(option);
@@ -282,26 +284,37 @@ QImage wholeCaptionDrawn(const QString &caption, QSize size, const QFont &font, 
 void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption_data()
 {
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
     const QString verdict = QStringLiteral("Не верно! Учите историю России,и конечно не забывайте об информатике!!! ");
-    QTest::addRow("short") << verdict + QStringLiteral("Анна !");
-    QTest::addRow("one word of 32767 letters") << verdict + QString(32767, QChar(u'ж')) + QStringLiteral(" !");
+    QTest::addRow("short") << verdict + QStringLiteral("Анна !") << Qt::LeftToRight;
+    QTest::addRow("one word of 32767 letters")
+        << verdict + QString(32767, QChar(u'ж')) + QStringLiteral(" !") << Qt::LeftToRight;
     QString words;
     for (int i = 0; words.size() < 32767; ++i)
         words += QStringLiteral("слово%1 ").arg(i);
-    QTest::addRow("32767 characters of words") << verdict + words + QStringLiteral(" !");
+    QTest::addRow("32767 characters of words") << verdict + words + QStringLiteral(" !") << Qt::LeftToRight;
     QTest::addRow("right to left after the start")
-        << verdict + QString(600, QChar(u'ж')) + QStringLiteral("שלום") + QString(3000, QChar(u'ש'));
-    QTest::addRow("right to left at once") << QStringLiteral("שלום ") + verdict + QString(3000, QChar(u'ж'));
-    QTest::addRow("digits and marks first") << QStringLiteral("123 !!! ") + QString(5000, QChar(u'9'));
-    QTest::addRow("surrogate pairs across the prefix") << verdict + QString(2000, QChar(u'ж'))
-            + QString(3000, QChar(u' ')).replace(u' ', QStringLiteral("\U0001F600"));
-    QTest::addRow("line breaks inside") << verdict + QStringLiteral("\n") + QString(5000, QChar(u'ж'));
+        << verdict + QString(600, QChar(u'ж')) + QStringLiteral("שלום") + QString(3000, QChar(u'ש')) << Qt::LeftToRight;
+    QTest::addRow("right to left at once")
+        << QStringLiteral("שלום ") + verdict + QString(3000, QChar(u'ж')) << Qt::LeftToRight;
+    QTest::addRow("digits and marks first")
+        << QStringLiteral("123 !!! ") + QString(5000, QChar(u'9')) << Qt::LeftToRight;
+    QTest::addRow("surrogate pairs across the prefix")
+        << verdict + QString(2000, QChar(u'ж')) + QString(3000, QChar(u' ')).replace(u' ', QStringLiteral("\U0001F600"))
+        << Qt::LeftToRight;
+    QTest::addRow("line breaks inside") << verdict + QStringLiteral("\n") + QString(5000, QChar(u'ж'))
+                                        << Qt::LeftToRight;
+    // Marks take their direction from what follows them, however far.
+    QTest::addRow("marks across the prefix, right to left")
+        << verdict + QString(600, QChar(u'!')) + words << Qt::RightToLeft;
 }
 
 void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption()
 {
     QFETCH(QString, caption);
+    QFETCH(Qt::LayoutDirection, direction);
     platform::Label label;
+    label.setLayoutDirection(direction);
     label.resize(225, 41);
     label.setAlignment(platform::Alignment::Centre);
     QPalette palette = label.palette();
@@ -311,7 +324,7 @@ void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption()
     label.setCaption(caption);
     QImage shown(label.size(), QImage::Format_ARGB32_Premultiplied);
     label.render(&shown);
-    QCOMPARE(shown, wholeCaptionDrawn(caption, label.size(), label.font(), palette));
+    QCOMPARE(shown, wholeCaptionDrawn(caption, label.size(), label.font(), palette, direction));
 }
 
 void PlatformTest::messageBoxIsPlainTextWithOneOkButton_data()
