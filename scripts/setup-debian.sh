@@ -9,6 +9,7 @@ packages="
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
     libturbojpeg0-dev
     fonts-paratype fonts-urw-base35
+    libxcb1-dev
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
     icoutils binutils-mingw-w64-x86-64
 "

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <map>
 
+using svg_scene::readFile;
 using svg_scene::RenderError;
 
 namespace {
@@ -44,14 +45,6 @@ constexpr IconLayoutEntry iconLayout[] = {
 };
 // Up to this size the icon is drawn from the simplified source, if there is one.
 constexpr int smallIconLimit = 24;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RenderError{path, file.errorString()};
-    return file.readAll();
-}
 
 void writeFile(const QString &path, const QByteArray &contents)
 {

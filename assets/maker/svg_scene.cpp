@@ -10,14 +10,6 @@
 namespace svg_scene {
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RenderError{path, file.errorString()};
-    return file.readAll();
-}
-
 // The content between the root element's start tag and its end tag.
 QByteArray innerOfRoot(const QByteArray &svg, const QString &path)
 {
@@ -63,6 +55,14 @@ QImage blank(QSize size)
 }
 
 } // namespace
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RenderError{path, file.errorString()};
+    return file.readAll();
+}
 
 QImage render(const QString &source, QSize size, const QString &partsDir)
 {

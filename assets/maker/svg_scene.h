@@ -15,6 +15,9 @@ struct RenderError {
     QString reason;
 };
 
+// The whole file. Throws RenderError.
+QByteArray readFile(const QString &path);
+
 // Renders `source` at `size`, transparent where nothing is drawn.
 // `partsDir` may be empty. Throws RenderError.
 QImage render(const QString &source, QSize size, const QString &partsDir);
