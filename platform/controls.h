@@ -135,8 +135,6 @@ public:
         return *control;
     }
 
-    qsizetype count() const { return m_items.size(); }
-
 private:
     QMap<qint16, Control *> m_items;
 };

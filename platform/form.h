@@ -32,7 +32,6 @@ public:
     void runEvent(const std::function<void()> &handler);
 
     Services &services() const { return m_services; }
-    const FormSpec &spec() const { return m_spec; }
 
     template<class Control>
     Control &control(QStringView name) const

@@ -23,7 +23,7 @@ private slots:
     void drawIsUniformOverTheDay();
     void verdict_data();
     void verdict();
-    void onePressOfCheckShowsOneVerdict();
+    void pressingCheckAgainJudgesTheSameRow();
     void typedAnswerReachesTheCheck();
     void clickWithButtonUpStillActs();
     void nameEntry_data();
@@ -187,20 +187,22 @@ void ActionsTest::verdict()
     QCOMPARE(quiz.window.txtOtv().text(), answer); // the check leaves the answer alone
 }
 
-void ActionsTest::onePressOfCheckShowsOneVerdict()
+// Without a new draw, the same text gives the same line again, and an edited
+// text a fresh verdict against the same row.
+void ActionsTest::pressingCheckAgainJudgesTheSameRow()
 {
     QuizFixture quiz;
     quiz.draw(6);
-    int captionsSet = 0;
     quiz.window.txtOtv().setText(QStringLiteral("Ахматова"));
-    // Editing between two presses gives a fresh verdict against the same row.
+    QuizFixture::press(quiz.window.Check2());
+    QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral(" !"));
     QuizFixture::press(quiz.window.Check2());
     QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral(" !"));
     quiz.window.txtOtv().setText(QStringLiteral("Ахматов"));
     QuizFixture::press(quiz.window.Check2());
     QCOMPARE(quiz.window.lblRezult().caption(), expected::wrongText + QStringLiteral(" !"));
+    QCOMPARE(quiz.window.state().intPortrait, qint16(6));
     QCOMPARE(quiz.window.Check2().value(), qint16(0));
-    Q_UNUSED(captionsSet);
 }
 
 void ActionsTest::typedAnswerReachesTheCheck()
