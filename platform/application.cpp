@@ -89,6 +89,7 @@ int runApplication(int argc, char **argv, const FormFactory &createForm)
         services.reportRuntimeError(error);
         return 1;
     }
+    services.setOwner(form.get());
     form->start();
     return app.exec();
 }
