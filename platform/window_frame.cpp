@@ -148,8 +148,8 @@ void placeCentred(QWidget &window, const QRect &over, const QRect &within)
     const QSize outer = window.size().grownBy(frame);
     const QPoint centred
         = over.topLeft() + QPoint((over.width() - outer.width()) / 2, (over.height() - outer.height()) / 2);
-    const QPoint topLeft(qBound(within.left(), centred.x(), within.left() + within.width() - outer.width()),
-        qBound(within.top(), centred.y(), within.top() + within.height() - outer.height()));
+    const QPoint topLeft(qMax(within.left(), qMin(centred.x(), within.left() + within.width() - outer.width())),
+        qMax(within.top(), qMin(centred.y(), within.top() + within.height() - outer.height())));
     // The client area is placed: Qt learns the frame only once the window is shown.
     window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
