@@ -5,10 +5,9 @@
 # status 1, rather than letting Qt abort with its plugin report and a core dump.
 . "$(dirname "$0")/lib.sh"
 
-# A display number with no server behind it, by socket, lock file and by asking.
+# A display number with no server behind it, locally or over TCP.
 number=""
 for candidate in $(seq 987 999); do
-    [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
     xdpyinfo -display ":$candidate" >/dev/null 2>&1 && continue
     xdpyinfo -display "127.0.0.1:$candidate" >/dev/null 2>&1 && continue
     number=$candidate
