@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "window_frame.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -273,7 +275,7 @@ void Form::start()
     if (m_spec.startUpPosition != StartUpPosition::Manual) {
         // No owner: centred on the screen.
         const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        move(available.center() - rect().center());
+        placeCentred(*this, available, available);
     } else {
         move(pixelsOf(m_spec.clientArea).topLeft());
     }

@@ -3,9 +3,11 @@
 
 #include "message_box.h"
 #include "runtime_error.h"
+#include "window_frame.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QScreen>
 #include <QTime>
 
 #include <bit>
@@ -13,6 +15,19 @@
 #include <cstdlib>
 
 namespace platform {
+namespace {
+
+// Centred over the owner, frame over frame, or on the screen without one.
+// Qt's own placement centres the client areas, and only roughly.
+void placeOver(QDialog &dialog, const QWidget *owner)
+{
+    dialog.ensurePolished();
+    dialog.adjustSize();
+    const QRect available = (owner ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    placeCentred(dialog, owner ? owner->frameGeometry() : available, available);
+}
+
+} // namespace
 
 float unitInterval(std::uint32_t bits)
 {
@@ -46,10 +61,11 @@ float DesktopServices::nextRandom()
 
 QString DesktopServices::inputBox(const QString &prompt, const QString &title)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(m_owner);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
+    placeOver(dialog, m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
@@ -57,7 +73,8 @@ QString DesktopServices::inputBox(const QString &prompt, const QString &title)
 
 void DesktopServices::messageBox(const QString &text)
 {
-    MessageBox box(text, QApplication::activeWindow());
+    MessageBox box(text, m_owner);
+    placeOver(box, m_owner);
     box.exec();
 }
 
@@ -66,7 +83,8 @@ void DesktopServices::reportRuntimeError(const RuntimeError &error)
     const QString message = error.message();
     std::fprintf(stderr, "%s\n", qPrintable(message));
     std::fflush(stderr);
-    MessageBox box(message, QApplication::activeWindow());
+    MessageBox box(message, m_owner);
+    placeOver(box, m_owner);
     box.exec();
     // The program ends here: nothing of the failed action goes on.
     std::_Exit(EXIT_FAILURE);

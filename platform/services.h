@@ -54,11 +54,15 @@ private:
     std::mt19937 m_engine;
 };
 
-// The real thing: system clock, Qt dialogs over the active window, and an
-// error report that ends the program with exit status 1.
+// The real thing: system clock, Qt dialogs over the application's window, and
+// an error report that ends the program with exit status 1.
 class DesktopServices : public Services
 {
 public:
+    // The window that owns the dialogs: they open centred over it. Without one
+    // they open centred on the screen.
+    void setOwner(QWidget *window) { m_owner = window; }
+
     float timeOfDay() override;
     void randomize(float seed) override;
     float nextRandom() override;
@@ -68,6 +72,7 @@ public:
 
 private:
     RandomGenerator m_random;
+    QWidget *m_owner = nullptr;
 };
 
 } // namespace platform

@@ -11,7 +11,7 @@ packages="
     fonts-paratype fonts-urw-base35
     libxcb1-dev
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
-    icoutils binutils-mingw-w64-x86-64
+    icoutils binutils-mingw-w64-x86-64 llvm
 "
 
 missing=""

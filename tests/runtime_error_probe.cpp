@@ -25,6 +25,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     BrokenGenerator services;
     frm2 window(services);
+    services.setOwner(&window);
     window.start();
     // Close the error's message box as soon as it is open.
     QTimer closer;

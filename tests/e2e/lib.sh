@@ -109,10 +109,11 @@ program_running() {
     [ "$state" != Z ]
 }
 
-# Starts the program and waits until its main window is shown and painted;
-# sets main_window and the client origin.
+# start_program [ARGUMENT...]: starts the program and waits until its main
+# window is shown and painted; sets main_window and the client origin.
+# shellcheck disable=SC2120 # most scripts start it without arguments
 start_program() {
-    "$program" >"$work/stdout" 2>"$work/stderr" &
+    "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
     program_pid=$!
     if ! main_window=$(wait_for_window 'Тавролин' 10); then
         cat "$work/stderr"

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows resource script, compiled by the MinGW tools into a resource-only
-// DLL and read back with wrestool.
+// DLL and read back with wrestool; and compiled by llvm-rc, the resource
+// compiler of clang-cl builds, into the same resources.
 #include "icon_reader.h"
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -69,6 +71,31 @@ bool readVersionBlock(const QByteArray &data, qsizetype at, VersionBlock *block,
     return true;
 }
 
+// The resources of a .res file by "type name language", numbered ones only.
+// Empty when the file does not hold whole entries.
+QMap<QString, QByteArray> readResFile(const QByteArray &file)
+{
+    QMap<QString, QByteArray> resources;
+    qsizetype at = 0;
+    while (at + 8 <= file.size()) {
+        const qsizetype dataSize = dword(file, at);
+        const qsizetype headerSize = dword(file, at + 4);
+        if (headerSize < 32 || at + headerSize + dataSize > file.size())
+            return {};
+        // Type and name as 0xFFFF and a number; the language after the data version and the memory flags.
+        if (word(file, at + 8) != 0xFFFF || word(file, at + 12) != 0xFFFF)
+            return {};
+        const int type = word(file, at + 10);
+        const int name = word(file, at + 14);
+        const int language = word(file, at + 16 + 6);
+        if (type != 0)
+            resources.insert(
+                QStringLiteral("%1 %2 %3").arg(type).arg(name).arg(language), file.mid(at + headerSize, dataSize));
+        at = aligned(at + headerSize + dataSize);
+    }
+    return at == file.size() ? resources : QMap<QString, QByteArray>();
+}
+
 } // namespace
 
 class WindowsResourcesTest : public QObject
@@ -82,6 +109,8 @@ private Q_SLOTS:
     void iconImageIsWindowIconImage();
     void iconGroupRebuildsWindowIcon();
     void versionResource();
+    void llvmRcMakesTheSameResources_data();
+    void llvmRcMakesTheSameResources();
 
 private:
     QByteArray wrestool(const QStringList &arguments);
@@ -114,13 +143,15 @@ void WindowsResourcesTest::initTestCase()
     const QString object = m_work.filePath(QStringLiteral("resources.o"));
     m_dll = m_work.filePath(QStringLiteral("resources.dll"));
     QProcess compile;
-    compile.start(windres, {QStringLiteral("--preprocessor=") + preprocessor, QStringLiteral("-O"),
-                            QStringLiteral("coff"), QStringLiteral(RESOURCE_SCRIPT), object});
+    compile.start(windres,
+        {QStringLiteral("--preprocessor=") + preprocessor, QStringLiteral("-O"), QStringLiteral("coff"),
+            QStringLiteral(RESOURCE_SCRIPT), object});
     QVERIFY(compile.waitForFinished());
     QVERIFY2(compile.exitCode() == 0, compile.readAllStandardError().constData());
     QProcess link;
-    link.start(linker, {QStringLiteral("--dll"), QStringLiteral("--entry=0"), QStringLiteral("-s"),
-                        QStringLiteral("-o"), m_dll, object});
+    link.start(linker,
+        {QStringLiteral("--dll"), QStringLiteral("--entry=0"), QStringLiteral("-s"), QStringLiteral("-o"), m_dll,
+            object});
     QVERIFY(link.waitForFinished());
     QVERIFY2(link.exitCode() == 0, link.readAllStandardError().constData());
 
@@ -138,8 +169,8 @@ void WindowsResourcesTest::resourcesAreTheIconAndVersionOnly()
     expected << QStringLiteral("%1 1 0").arg(rtGroupIcon) << QStringLiteral("%1 1 1033").arg(rtVersion);
 
     QStringList found;
-    static const QRegularExpression resource(QStringLiteral("^--type=(\\d+) --name=(\\S+) --language=(\\d+) "),
-                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression resource(
+        QStringLiteral("^--type=(\\d+) --name=(\\S+) --language=(\\d+) "), QRegularExpression::MultilineOption);
     auto matches = resource.globalMatch(QString::fromLocal8Bit(wrestool({QStringLiteral("-l")})));
     while (matches.hasNext()) {
         const auto match = matches.next();
@@ -164,11 +195,11 @@ void WindowsResourcesTest::iconImageIsWindowIconImage()
     const int id = 30001 + index;
 
     const QByteArray image = wrestool({QStringLiteral("-x"), QStringLiteral("--raw"),
-                                       QStringLiteral("--type=%1").arg(rtIcon), QStringLiteral("--name=%1").arg(id)});
+        QStringLiteral("--type=%1").arg(rtIcon), QStringLiteral("--name=%1").arg(id)});
     QVERIFY(image == entry.image);
 
     const QByteArray group = wrestool({QStringLiteral("-x"), QStringLiteral("--raw"),
-                                       QStringLiteral("--type=%1").arg(rtGroupIcon), QStringLiteral("--name=1")});
+        QStringLiteral("--type=%1").arg(rtGroupIcon), QStringLiteral("--name=1")});
     QCOMPARE(group.size(), 6 + 14 * 11);
     QCOMPARE(word(group, 0), 0);
     QCOMPARE(word(group, 2), 1);
@@ -186,12 +217,12 @@ void WindowsResourcesTest::iconImageIsWindowIconImage()
 
 void WindowsResourcesTest::iconGroupRebuildsWindowIcon()
 {
-    const QByteArray icon = wrestool({QStringLiteral("-x"), QStringLiteral("--type=%1").arg(rtGroupIcon),
-                                      QStringLiteral("--name=1")});
+    const QByteArray icon
+        = wrestool({QStringLiteral("-x"), QStringLiteral("--type=%1").arg(rtGroupIcon), QStringLiteral("--name=1")});
     // wrestool 0.32 sizes its output as if the group's own bytes were part
     // of the file too, and leaves that much zeroed at the end.
     const QByteArray group = wrestool({QStringLiteral("-x"), QStringLiteral("--raw"),
-                                       QStringLiteral("--type=%1").arg(rtGroupIcon), QStringLiteral("--name=1")});
+        QStringLiteral("--type=%1").arg(rtGroupIcon), QStringLiteral("--name=1")});
     QVERIFY(icon.size() == m_windowIcon.size() || icon.size() == m_windowIcon.size() + group.size());
     QVERIFY(icon.left(m_windowIcon.size()) == m_windowIcon);
     QCOMPARE(icon.mid(m_windowIcon.size()).count('\0'), icon.size() - m_windowIcon.size());
@@ -200,7 +231,7 @@ void WindowsResourcesTest::iconGroupRebuildsWindowIcon()
 void WindowsResourcesTest::versionResource()
 {
     const QByteArray raw = wrestool({QStringLiteral("-x"), QStringLiteral("--raw"),
-                                     QStringLiteral("--type=%1").arg(rtVersion), QStringLiteral("--name=1")});
+        QStringLiteral("--type=%1").arg(rtVersion), QStringLiteral("--name=1")});
     VersionBlock root;
     qsizetype end = 0;
     QVERIFY(readVersionBlock(raw, 0, &root, &end));
@@ -248,6 +279,48 @@ void WindowsResourcesTest::versionResource()
     QCOMPARE(varInfo.children.size(), 1);
     QCOMPARE(varInfo.children[0].key, QStringLiteral("Translation"));
     QCOMPARE(varInfo.children[0].value, QByteArray("\x09\x04\xb0\x04", 4)); // 0x0409, code page 1200
+}
+
+void WindowsResourcesTest::llvmRcMakesTheSameResources_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("language");
+    QTest::addRow("version block") << rtVersion << 1 << 1033;
+    QTest::addRow("icon group") << rtGroupIcon << 1 << 0;
+    for (int id = 30001; id <= 30011; ++id)
+        QTest::addRow("icon %d", id) << rtIcon << id << 0;
+}
+
+void WindowsResourcesTest::llvmRcMakesTheSameResources()
+{
+    QFETCH(int, type);
+    QFETCH(int, name);
+    QFETCH(int, language);
+    const QString llvmRc = QStandardPaths::findExecutable(QStringLiteral("llvm-rc"));
+    if (llvmRc.isEmpty())
+        QSKIP("needs llvm-rc (llvm)");
+
+    static const QMap<QString, QByteArray> resources = [&] {
+        const QString output = m_work.filePath(QStringLiteral("llvm.res"));
+        QProcess compile;
+        compile.start(llvmRc, {QStringLiteral("/FO"), output, QStringLiteral(RESOURCE_SCRIPT)});
+        if (!compile.waitForFinished() || compile.exitCode() != 0) {
+            qWarning("llvm-rc: %s", compile.readAllStandardError().constData());
+            return QMap<QString, QByteArray>();
+        }
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? readResFile(file.readAll()) : QMap<QString, QByteArray>();
+    }();
+    QCOMPARE(resources.size(), 13);
+
+    const QByteArray fromWindres
+        = wrestool({QStringLiteral("-x"), QStringLiteral("--raw"), QStringLiteral("--type=%1").arg(type),
+            QStringLiteral("--name=%1").arg(name), QStringLiteral("--language=%1").arg(language)});
+    QVERIFY(!fromWindres.isEmpty());
+    const QString key = QStringLiteral("%1 %2 %3").arg(type).arg(name).arg(language);
+    QVERIFY2(resources.contains(key), qPrintable(QStringLiteral("llvm-rc made no resource %1").arg(key)));
+    QVERIFY(resources.value(key) == fromWindres);
 }
 
 QTEST_GUILESS_MAIN(WindowsResourcesTest)
