@@ -9,14 +9,20 @@ scripts/setup-debian.sh
 builds="${1:-release sanitize}"
 
 # The tests of the real program need an X server with a window manager.
-display=":$(( 90 + $$ % 100 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -displayfd: the server picks a free display and writes its number once it
+# accepts clients.
+work="$(mktemp -d)"
+wm=""
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT INT TERM
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY="$display" openbox >/dev/null 2>&1 &
+trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "test.sh: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+openbox >/dev/null 2>&1 &
 wm=$!
-export DISPLAY="$display"
 
 for build in $builds; do
     case "$build" in
