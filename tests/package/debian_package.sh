@@ -64,12 +64,12 @@ else
 fi
 grep -v 'running with root privileges' "$work/lintian.log"
 
-field() { dpkg-deb --field "$deb" "$1"; }
-expect_field() {
-    local value
-    value=$(field "$1")
-    if [ "$value" = "$2" ]; then ok "$1: $value"; else fail "$1: expected '$2', seen '$value'"; fi
+# expect_equal WHAT SEEN EXPECTED
+expect_equal() {
+    if [ "$2" = "$3" ]; then ok "$1: $2"; else fail "$1: expected '$3', seen '$2'"; fi
 }
+field() { dpkg-deb --field "$deb" "$1"; }
+expect_field() { expect_equal "$1" "$(field "$1")" "$2"; }
 expect_field Package tavrolin
 expect_field Version "$version"
 expect_field Section education
@@ -148,15 +148,18 @@ else
 fi
 # The scalable icon is the window icon's own drawing, and stands alone.
 svg="$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
-if cmp -s "$svg" "$source_dir/assets/icons/magnifier.svg"; then
-    ok "the scalable icon is the window icon's drawing"
-else
-    fail "the scalable icon differs from assets/icons/magnifier.svg"
-fi
-if grep -qE 'href=|url\((["'\'']?)[^#]' "$svg"; then
-    fail "the scalable icon refers to other files"
-else
-    ok "the scalable icon refers to no other file"
+if [ -f "$svg" ]; then
+    if cmp -s "$svg" "$source_dir/assets/icons/magnifier.svg"; then
+        ok "the scalable icon is the window icon's drawing"
+    else
+        fail "the scalable icon differs from assets/icons/magnifier.svg"
+    fi
+    # An href or url() to anything but an element of the same file.
+    if grep -qE "href=[\"'][^#]|url\\([\"']?[^#]" "$svg"; then
+        fail "the scalable icon refers to other files"
+    else
+        ok "the scalable icon refers to no other file"
+    fi
 fi
 
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
@@ -174,16 +177,13 @@ else
     cat "$work/appstream-tree.log"
 fi
 component_id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
-[ "$component_id" = "$app_id" ] && ok "component id $component_id" \
-    || fail "component id '$component_id', the desktop entry is $app_id.desktop"
+expect_equal "component id (the desktop entry's name)" "$component_id" "$app_id"
 release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
-[ "$release" = "$version" ] && ok "latest AppStream release $release" \
-    || fail "latest AppStream release '$release', the package is $version"
+expect_equal "latest AppStream release" "$release" "$version"
 
 gunzip -c "$root/usr/share/doc/tavrolin/changelog.gz" >"$work/changelog"
 changelog_version=$(dpkg-parsechangelog --file "$work/changelog" --show-field Version)
-[ "$changelog_version" = "$version" ] && ok "latest changelog entry $changelog_version" \
-    || fail "latest changelog entry '$changelog_version', the package is $version"
+expect_equal "latest changelog entry" "$changelog_version" "$version"
 
 # The machine-readable copyright format, with the whole work under GPL-3+.
 copyright="$root/usr/share/doc/tavrolin/copyright"
