@@ -12,6 +12,7 @@ packages="
     libxcb1-dev
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
     icoutils binutils-mingw-w64-x86-64 llvm
+    dpkg-dev file lintian appstream desktop-file-utils man-db groff-base
 "
 
 missing=""
