@@ -6,6 +6,9 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -34,6 +37,12 @@ int runApplication(int argc, char **argv, const FormFactory &createForm)
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt's own words, in the dialogs and the text box's menu, in the desktop's
+    // language; the window's own texts are fixed.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
     DesktopServices services;
     std::unique_ptr<Form> form;
     try {
