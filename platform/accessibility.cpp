@@ -116,7 +116,8 @@ public:
     }
 };
 
-// Qt's own line edit, but named by the label before it.
+// A line edit as assistive technology knows it, named by the label before it
+// in the tab order.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface
