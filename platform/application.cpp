@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QList>
 #include <QStringList>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +84,12 @@ int runApplication(int argc, char **argv, const FormFactory &createForm)
     PlatformStart start;
     QApplication app(qtArgc, qtArgv);
     start.finish();
+    // Qt's own words, in the dialogs and the text box's menu, in the desktop's
+    // language; the window's own texts are fixed.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
     DesktopServices services;
     std::unique_ptr<Form> form;
     try {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include "accessibility.h"
 #include "arithmetic.h"
 #include "form.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTextLayout>
 #include <qdrawutil.h>
 
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -44,6 +47,10 @@ void CheckBox::onClick(std::function<void()> handler)
 
 void CheckBox::pressedByUser()
 {
+    // Modality keeps the mouse and the keyboard off the window while a dialog
+    // is open; a press from assistive technology or from code is refused alike.
+    if (const QWidget *modal = QApplication::activeModalWidget(); modal && modal != window())
+        return;
     const auto toggle = [this] { setValue(m_value == 1 ? 0 : 1); };
     if (auto *form = qobject_cast<Form *>(window()))
         form->runEvent(toggle);
@@ -90,8 +97,10 @@ Label::Label(QWidget *parent)
 
 void Label::setCaption(const QString &caption)
 {
-    m_caption = caption;
+    const QString old = std::exchange(m_caption, caption);
     update();
+    if (old != m_caption)
+        captionChanged(*this, old);
     clearFloatingPointStatus();
 }
 
@@ -176,21 +185,14 @@ int layOutShownLines(QTextLayout &layout, QSize area)
 
 } // namespace
 
-void Label::paintEvent(QPaintEvent *)
+std::unique_ptr<QTextLayout> Label::shownLines() const
 {
-    QPainter painter(this);
-    if (m_backStyle == BackStyle::Opaque)
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (m_caption.isEmpty())
-        return;
-
     QTextOption option;
     option.setTextDirection(layoutDirection());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(m_alignment == Alignment::Centre ? Qt::AlignHCenter
             : m_alignment == Alignment::Right            ? Qt::AlignRight
                                                          : Qt::AlignLeft);
-    painter.setPen(palette().color(QPalette::WindowText));
 
     // Lines below the bottom edge are never shown, so they are never laid out,
     // and neither is the text after them: the prefix grows until the lines
@@ -201,15 +203,25 @@ void Label::paintEvent(QPaintEvent *)
         if (length >= m_caption.size() || layoutDirection() != Qt::LeftToRight
             || !settlesItsOwnLines(QStringView(m_caption).first(length)))
             length = m_caption.size();
-        QTextLayout layout(length == m_caption.size() ? m_caption : m_caption.first(length), font());
-        layout.setTextOption(option);
-        layout.setCacheEnabled(false);
-        const int shownEnd = layOutShownLines(layout, size());
-        if (length == m_caption.size() || shownEnd + lookAhead <= length) {
-            layout.draw(&painter, QPointF(0, 0));
-            return;
-        }
+        auto layout
+            = std::make_unique<QTextLayout>(length == m_caption.size() ? m_caption : m_caption.first(length), font());
+        layout->setTextOption(option);
+        layout->setCacheEnabled(false);
+        const int shownEnd = layOutShownLines(*layout, size());
+        if (length == m_caption.size() || shownEnd + lookAhead <= length)
+            return layout;
     }
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_backStyle == BackStyle::Opaque)
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (m_caption.isEmpty())
+        return;
+    painter.setPen(palette().color(QPalette::WindowText));
+    shownLines()->draw(&painter, QPointF(0, 0));
 }
 
 Image::Image(QWidget *parent)

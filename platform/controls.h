@@ -11,13 +11,17 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QTextLayout;
 
 namespace platform {
 
 // A check box in graphical style: a push button that shows raised while its
 // value is 0 and pressed while it is 1. A press by the user toggles the value;
 // every change of the value, by the user or by code, raises Click before the
-// call that made it returns.
+// call that made it returns. While a modal dialog is open no press counts,
+// wherever it comes from.
 class CheckBox : public QAbstractButton
 {
     Q_OBJECT
@@ -61,6 +65,10 @@ public:
     void setAlignment(Alignment alignment);
     void setBackStyle(BackStyle style);
     BackStyle backStyle() const { return m_backStyle; }
+
+    // The lines of the caption that the label shows, laid out where it draws
+    // them; the text past the last of them may be left out.
+    std::unique_ptr<QTextLayout> shownLines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

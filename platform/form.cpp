@@ -192,7 +192,7 @@ Form::Form(Services &services, const FormSpec &form, std::span<const ControlSpec
         if (isWindowed(it->kind))
             order.push_back(&*it);
 
-    std::vector<std::pair<int, QWidget *>> tabStops;
+    std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlSpec *spec : order) {
         const auto picture = controlPictures.find(spec);
         QWidget *control = createControl(
@@ -201,11 +201,22 @@ Form::Form(Services &services, const FormSpec &form, std::span<const ControlSpec
             m_arrays[spec->name.toString()].insert(spec->index, control);
         else
             m_controls.insert(spec->name.toString(), control);
-        if (spec->tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
-            tabStops.emplace_back(spec->tabIndex, control);
+        if (spec->tabIndex >= 0)
+            tabOrder.emplace_back(spec->tabIndex, control);
     }
 
-    std::sort(tabStops.begin(), tabStops.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::pair<int, QWidget *>> tabStops;
+    for (size_t i = 0; i < tabOrder.size(); ++i) {
+        QWidget *control = tabOrder[i].second;
+        if (control->focusPolicy() != Qt::NoFocus)
+            tabStops.push_back(tabOrder[i]);
+        if (auto *label = qobject_cast<Label *>(control); label && i + 1 < tabOrder.size()) {
+            QWidget *next = tabOrder[i + 1].second;
+            if (!qobject_cast<CheckBox *>(next))
+                m_labels.emplace_back(next, label);
+        }
+    }
     for (size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     if (!tabStops.empty())
@@ -284,11 +295,32 @@ void Form::start()
 
 void Form::runEvent(const std::function<void()> &handler)
 {
+    // No operation runs after a run-time error, not even while its report is
+    // on show.
+    if (m_failed)
+        return;
     try {
         handler();
     } catch (const RuntimeError &error) {
+        m_failed = true;
         m_services.reportRuntimeError(error);
     }
+}
+
+Label *Form::labelOf(const QWidget *control) const
+{
+    for (const auto &[named, label] : m_labels)
+        if (named == control)
+            return label;
+    return nullptr;
+}
+
+QWidget *Form::labelledBy(const Label *label) const
+{
+    for (const auto &[named, namer] : m_labels)
+        if (namer == label)
+            return named;
+    return nullptr;
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -13,12 +13,14 @@
 #include <functional>
 #include <future>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
 // A fixed window built from its stored definition. Controls are reached by
 // name; every event handler runs through runEvent, where a run-time error
-// that nothing caught is reported.
+// that nothing caught is reported, after which no handler runs again.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
 
     // Runs one event handler; a run-time error ends it and is reported once.
     void runEvent(const std::function<void()> &handler);
+
+    // A label names the control that follows it in the tab order, as screen
+    // readers expect; a button is named by its own caption.
+    Label *labelOf(const QWidget *control) const;
+    QWidget *labelledBy(const Label *label) const;
 
     Services &services() const { return m_services; }
 
@@ -68,6 +75,8 @@ private:
     QPixmap m_picture;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, QMap<qint16, QWidget *>> m_arrays;
+    std::vector<std::pair<QWidget *, Label *>> m_labels; // a control and the label that names it
+    bool m_failed = false;
 };
 
 // Converts a place in twips into pixels at 96 dots per inch.

@@ -6,11 +6,12 @@ set -eu
 
 packages="
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n
     libturbojpeg0-dev
     fonts-paratype fonts-urw-base35
     libxcb1-dev
     xvfb xauth openbox xdotool wmctrl imagemagick x11-utils
+    dbus at-spi2-core python3-pyatspi locales
     icoutils binutils-mingw-w64-x86-64 llvm
     dpkg-dev file lintian appstream desktop-file-utils man-db groff-base
 "
