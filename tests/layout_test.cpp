@@ -2,6 +2,7 @@
 // The quiz window as it opens: every control in its place with its colours,
 // font, texts and settings, stacked and tabbed as the layout stores them.
 // The tables give the layout's own numbers: twips and 0x00BBGGRR colours.
+#include "expected_texts.h"
 #include "pictures/icon_reader.h"
 #include "quiz_window/frm2.h"
 #include "scripted_services.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -394,10 +397,9 @@ void LayoutTest::labelsCentreEachLine_data()
     QTest::addRow("Label1") << QStringLiteral("Label1") << QString();
     QTest::addRow("Label2") << QStringLiteral("Label2") << QString();
     QTest::addRow("lblRezult, right answer")
-        << QStringLiteral("lblRezult") << QStringLiteral("Верно!Вы умница и хорошо знаете Брондели   России  !");
+        << QStringLiteral("lblRezult") << expected::rightText + QStringLiteral(" !");
     QTest::addRow("lblRezult, wrong answer with a name")
-        << QStringLiteral("lblRezult")
-        << QStringLiteral("Не верно! Учите историю России,и конечно не забывайте об информатике!!! Анна !");
+        << QStringLiteral("lblRezult") << expected::wrongText + QStringLiteral("Анна !");
 }
 
 // Every line of a caption, as drawn, stands in the middle of its label.
