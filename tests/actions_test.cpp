@@ -10,6 +10,53 @@
 
 #include <cmath>
 
+namespace {
+
+// Portrait n as the build made it, decoded from its file.
+QImage builtPortrait(int n)
+{
+    return QImage(QStringLiteral(PICTURES_DIR "/portrait%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
+}
+
+// Where two pictures of one size differ most, compared in cells of 8 x 8
+// pixels by their mean colour; empty when no channel of a cell is off by
+// more than `tolerance`.
+QString cellsDiffering(const QImage &seen, const QImage &expected, int tolerance)
+{
+    constexpr int cell = 8;
+    const QImage a = seen.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    QPoint where;
+    for (int top = 0; top < a.height(); top += cell) {
+        for (int left = 0; left < a.width(); left += cell) {
+            const QRect box = QRect(left, top, cell, cell) & a.rect();
+            int sums[2][3] = {};
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QRgb pa = a.pixel(x, y);
+                    const QRgb pb = b.pixel(x, y);
+                    sums[0][0] += qRed(pa), sums[0][1] += qGreen(pa), sums[0][2] += qBlue(pa);
+                    sums[1][0] += qRed(pb), sums[1][1] += qGreen(pb), sums[1][2] += qBlue(pb);
+                }
+            }
+            const int pixels = box.width() * box.height();
+            for (int c = 0; c < 3; ++c) {
+                const int off = std::abs(sums[0][c] - sums[1][c]) / pixels;
+                if (off > worst) {
+                    worst = off;
+                    where = box.topLeft();
+                }
+            }
+        }
+    }
+    if (worst <= tolerance)
+        return {};
+    return QStringLiteral("the cell at %1,%2 is off by %3").arg(where.x()).arg(where.y()).arg(worst);
+}
+
+} // namespace
+
 class ActionsTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +73,8 @@ private slots:
     void pressingCheckAgainJudgesTheSameRow();
     void typedAnswerReachesTheCheck();
     void clickWithButtonUpStillActs();
+    void clickAtAnyValueButOne_data();
+    void clickAtAnyValueButOne();
     void nameEntry_data();
     void nameEntry();
     void nameEntryAsksOnceWithTheButtonUp();
@@ -83,6 +132,16 @@ void ActionsTest::drawGivesThePortraitOfItsNumber()
     QVERIFY(quiz.showsPortrait(portrait));
     QVERIFY(!quiz.window.img().item(qint16(portrait)).isVisible());
     QVERIFY(quiz.services.errors.isEmpty());
+
+    // The frame shows the built picture whole, stretched to the frame each way
+    // by itself: its corners on the frame's corners, neither cropped nor barred.
+    const QRect frame = quiz.window.imgRnd().geometry();
+    const QImage built = builtPortrait(portrait);
+    QVERIFY(!built.isNull());
+    const QImage shown = quiz.window.grab(frame).toImage();
+    const QImage expected = built.scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString differing = cellsDiffering(shown, expected, 12);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing));
 }
 
 void ActionsTest::onePressDrawsTwiceAndTheSecondStays()
@@ -228,6 +287,36 @@ void ActionsTest::clickWithButtonUpStillActs()
     quiz.window.txtOtv().setText(QStringLiteral("Врангель"));
     quiz.window.Check2().setValue(1);
     QCOMPARE(quiz.window.lblRezult().caption(), expected::rightText + QStringLiteral(" !"));
+}
+
+void ActionsTest::clickAtAnyValueButOne_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("acts");
+    QTest::addRow("Check1") << QStringLiteral("Check1") << true;
+    QTest::addRow("Check2") << QStringLiteral("Check2") << true;
+    QTest::addRow("Check3") << QStringLiteral("Check3") << false;
+}
+
+// A Click raised while the box reads 2, and then 0, skips the reset: Check1
+// and Check2 still perform their action each time, Check3 does nothing.
+void ActionsTest::clickAtAnyValueButOne()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, acts);
+    QuizFixture quiz;
+    platform::CheckBox &box = quiz.window.control<platform::CheckBox>(button);
+    // A draw empties the verdict line, a check writes it, a name entry asks.
+    const QString untouched = QStringLiteral("—");
+    const auto acted
+        = [&] { return quiz.window.lblRezult().caption() != untouched || !quiz.services.inputBoxes.isEmpty(); };
+    for (const qint16 value : {qint16(2), qint16(0)}) {
+        quiz.window.lblRezult().setCaption(untouched);
+        box.setValue(value);
+        QVERIFY2(acted() == acts, qPrintable(QStringLiteral("Click at %1").arg(value)));
+        QCOMPARE(box.value(), value);
+    }
+    QCOMPARE(quiz.services.randomCalls, button == QLatin1String("Check1") ? 2 : 0);
 }
 
 void ActionsTest::nameEntry_data()

@@ -2,15 +2,21 @@
 // The quiz window as it opens: every control in its place with its colours,
 // font, texts and settings, stacked and tabbed as the layout stores them.
 // The tables give the layout's own numbers: twips and 0x00BBGGRR colours.
+#include "expected_texts.h"
+#include "pictures/icon_reader.h"
 #include "quiz_window/frm2.h"
 #include "scripted_services.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QHash>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -127,6 +133,63 @@ QList<QWidget *> controlsBottomToTop(const QWidget &window)
     return window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
 }
 
+// A desktop palette in which every role has a colour of its own, unlike the
+// default one, where several are white or black alike.
+QPalette paletteOfDistinctColours()
+{
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role != QPalette::NoRole)
+            palette.setColor(
+                QPalette::ColorRole(role), QColor(QColor::fromHsv(role * 300 / QPalette::NColorRoles, 120, 180).rgb()));
+    }
+    return palette;
+}
+
+QByteArray builtFile(const QString &name)
+{
+    QFile file(QStringLiteral(PICTURES_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The true-colour image of that size in a built icon file, decoded on its own.
+QImage builtIconImage(const QString &name, int size)
+{
+    for (const IconEntry &entry : readIconDirectory(builtFile(name)))
+        if (entry.bitCount == 32 && entry.pixelSize() == size)
+            return decodeIconImage(entry);
+    return {};
+}
+
+// A built picture as drawn: a JPEG file whole, or one image of an icon file.
+QImage builtPicture(const QString &name, int iconSize)
+{
+    const QImage image = iconSize > 0 ? builtIconImage(name, iconSize) : QImage::fromData(builtFile(name));
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Left and right of each line of ink in `drawn` that is not in `bare`; lines
+// are bands of `lineHeight` pixels from the top.
+QList<QPair<int, int>> inkMargins(const QImage &bare, const QImage &drawn, qreal lineHeight)
+{
+    QList<QPair<int, int>> margins;
+    for (int line = 0; line * lineHeight < drawn.height(); ++line) {
+        int left = drawn.width();
+        int right = -1;
+        for (int y = int(line * lineHeight); y < qMin(drawn.height(), int((line + 1) * lineHeight)); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != bare.pixel(x, y)) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        if (right >= 0)
+            margins.append({left, drawn.width() - 1 - right});
+    }
+    return margins;
+}
+
 } // namespace
 
 class LayoutTest : public QObject
@@ -142,8 +205,11 @@ private slots:
     void answerBox();
     void labels_data();
     void labels();
+    void labelsCentreEachLine_data();
+    void labelsCentreEachLine();
     void images_data();
     void images();
+    void windowIconAndBackground();
     void shapes_data();
     void shapes();
     void whatShowsThrough_data();
@@ -159,6 +225,8 @@ private:
 
 void LayoutTest::initTestCase()
 {
+    // System colours are told apart only where the desktop's roles differ.
+    QApplication::setPalette(paletteOfDistinctColours());
     m_window = std::make_unique<frm2>(m_services);
     m_window->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -321,27 +389,105 @@ void LayoutTest::labels()
     QCOMPARE(fontText(label), font);
 }
 
+void LayoutTest::labelsCentreEachLine_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption"); // empty: the label's own
+
+    QTest::addRow("Label1") << QStringLiteral("Label1") << QString();
+    QTest::addRow("Label2") << QStringLiteral("Label2") << QString();
+    QTest::addRow("lblRezult, right answer")
+        << QStringLiteral("lblRezult") << expected::rightText + QStringLiteral(" !");
+    QTest::addRow("lblRezult, wrong answer with a name")
+        << QStringLiteral("lblRezult") << expected::wrongText + QStringLiteral("Анна !");
+}
+
+// Every line of a caption, as drawn, stands in the middle of its label.
+void LayoutTest::labelsCentreEachLine()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+
+    auto *label = qobject_cast<platform::Label *>(controlOf(*m_window, control));
+    QVERIFY(label);
+    const QString own = label->caption();
+    label->setCaption(QString());
+    const QImage bare = m_window->grab(label->geometry()).toImage();
+    label->setCaption(caption.isEmpty() ? own : caption);
+    const QImage drawn = m_window->grab(label->geometry()).toImage();
+    label->setCaption(own);
+
+    const QList<QPair<int, int>> margins = inkMargins(bare, drawn, QFontMetricsF(label->font()).height());
+    QVERIFY(!margins.isEmpty());
+    for (const auto &[left, right] : margins) {
+        // Glyphs' own side bearings put a line a pixel or two off the middle.
+        QVERIFY2(std::abs(left - right) <= 3,
+            qPrintable(
+                QStringLiteral("a line %1 px from the left edge and %2 px from the right").arg(left).arg(right)));
+    }
+}
+
 void LayoutTest::images_data()
 {
     QTest::addColumn<bool>("stretch");
-    QTest::addColumn<bool>("hasPicture");
+    QTest::addColumn<QString>("picture"); // the built file, or none
+    QTest::addColumn<int>("iconSize"); // the image of an icon file shown
 
-    QTest::addRow("imgRnd") << true << false;
-    QTest::addRow("Image1") << true << true;
-    QTest::addRow("Image2") << true << true;
+    QTest::addRow("imgRnd") << true << QString() << 0;
+    QTest::addRow("Image1") << true << QStringLiteral("collage.jpg") << 0;
+    QTest::addRow("Image2") << true << QStringLiteral("calendar.ico") << 256;
     for (int n = 1; n <= 15; ++n)
-        QTest::addRow("img(%d)", n) << (n > 4) << true;
+        QTest::addRow("img(%d)", n) << (n > 4) << QStringLiteral("portrait%1.jpg").arg(n, 2, 10, QLatin1Char('0')) << 0;
 }
 
 void LayoutTest::images()
 {
     QFETCH(bool, stretch);
-    QFETCH(bool, hasPicture);
+    QFETCH(QString, picture);
+    QFETCH(int, iconSize);
 
     auto *image = qobject_cast<platform::Image *>(controlOf(*m_window, QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(image);
     QCOMPARE(image->stretch(), stretch);
-    QCOMPARE(!image->picture().isNull(), hasPicture);
+    if (picture.isEmpty()) {
+        QVERIFY(image->picture().isNull());
+        return;
+    }
+    const QImage built = builtPicture(picture, iconSize);
+    QVERIFY2(!built.isNull(), qPrintable(picture));
+    QVERIFY2(image->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == built,
+        qPrintable(QStringLiteral("the picture is not the built %1").arg(picture)));
+}
+
+// The window icon is the magnifier; the backpack lies in the window's top-left
+// corner at its own size, over the green ground.
+void LayoutTest::windowIconAndBackground()
+{
+    for (const int size : {256, 128, 64}) {
+        const QImage built = builtPicture(QStringLiteral("magnifier.ico"), size);
+        QVERIFY(!built.isNull());
+        const QImage icon = m_window->windowIcon().pixmap(QSize(size, size)).toImage();
+        QVERIFY2(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied) == built,
+            qPrintable(QStringLiteral("the window icon at %1 px is not the built magnifier").arg(size)));
+    }
+
+    const QImage backpack = builtIconImage(QStringLiteral("backpack.ico"), 64);
+    QVERIFY(!backpack.isNull());
+    QImage expected(backpack.size(), QImage::Format_RGB32);
+    expected.fill(colour(0x0000FF00));
+    QPainter(&expected).drawImage(0, 0, backpack);
+    const QImage shown = m_window->grab(QRect(QPoint(0, 0), backpack.size())).toImage();
+    int worst = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            worst = std::max(
+                {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    // Blending over the ground may round a channel either way.
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("the background is off the built backpack by %1").arg(worst)));
 }
 
 void LayoutTest::shapes_data()
@@ -381,6 +527,8 @@ void LayoutTest::whatShowsThrough_data()
     QTest::addRow("transparent Label1 beside its caption") << QPoint(74, 468) << green;
     QTest::addRow("transparent Label2 beside its caption") << QPoint(570, 468) << green;
     QTest::addRow("empty opaque lblRezult") << QPoint(624, 436) << 0x8000000Eu;
+    QTest::addRow("answer box ground") << QPoint(70, 436) << 0x80000005u;
+    QTest::addRow("Shape1 border above Check1") << QPoint(164, 8) << 0x80000008u;
 }
 
 void LayoutTest::whatShowsThrough()

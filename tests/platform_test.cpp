@@ -8,7 +8,7 @@
 #include "typing.h"
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextLayout>
+#include <QTime>
 #include <QTimer>
 
 #include <cmath>
@@ -30,16 +31,20 @@ private slots:
     void randomStaysBelowOne_data();
     void randomStaysBelowOne();
     void sameSeedRepeatsTheSequence();
+    void desktopClockGivesSecondsWithTheirFraction();
+    void desktopReseedTellsNearbyTimesApart_data();
+    void desktopReseedTellsNearbyTimesApart();
     void floorToInt16_data();
     void floorToInt16();
     void floatingPointCheck_data();
     void floatingPointCheck();
     void controlArrayHasOnlyItsIndexes();
     void settingACheckBoxRaisesClickBeforeReturning();
-    void userPressTogglesAndRaisesClickOnce_data();
-    void userPressTogglesAndRaisesClickOnce();
-    void inputBoxReturnsTypedTextOrEmptyOnCancel_data();
-    void inputBoxReturnsTypedTextOrEmptyOnCancel();
+    void userPressTogglesOnReleaseAndRaisesClickOnce_data();
+    void userPressTogglesOnReleaseAndRaisesClickOnce();
+    void checkBoxLooksPressedOnlyWhileHeldOrChecked();
+    void inputBoxAsTheUserSeesIt_data();
+    void inputBoxAsTheUserSeesIt();
     void labelShowsTheFirstLinesOfItsWholeCaption_data();
     void labelShowsTheFirstLinesOfItsWholeCaption();
     void messageBoxIsPlainTextWithOneOkButton_data();
@@ -79,6 +84,56 @@ void PlatformTest::sameSeedRepeatsTheSequence()
     second.reseed(43210.25f);
     first.reseed(43210.125f);
     QVERIFY(first.next() != second.next());
+}
+
+// The real clock against the system's: seconds since local midnight, with the
+// fraction that tells apart two presses in one second.
+void PlatformTest::desktopClockGivesSecondsWithTheirFraction()
+{
+    platform::DesktopServices services;
+    // Late in the day a float lies within 4 ms of the time it stands for.
+    constexpr double slack = 0.004;
+    int fractions = 0;
+    for (int read = 0; read < 5; ++read) {
+        const int before = QTime::currentTime().msecsSinceStartOfDay();
+        const double seconds = services.timeOfDay();
+        const int after = QTime::currentTime().msecsSinceStartOfDay();
+        if (after < before)
+            continue; // midnight came in between
+        QVERIFY2(seconds >= before / 1000.0 - slack && seconds <= after / 1000.0 + slack,
+            qPrintable(QStringLiteral("%1 s, the clock read %2 to %3 ms").arg(seconds).arg(before).arg(after)));
+        if (seconds != std::floor(seconds))
+            ++fractions;
+        QTest::qSleep(7);
+    }
+    // Reads a few milliseconds apart: at most one of them falls on a whole second.
+    QVERIFY2(fractions >= 3, qPrintable(QStringLiteral("%1 reads of 5 had a fraction").arg(fractions)));
+}
+
+void PlatformTest::desktopReseedTellsNearbyTimesApart_data()
+{
+    QTest::addColumn<float>("first");
+    QTest::addColumn<float>("second");
+    const float late = 86399.99f;
+    QTest::addRow("late in the day, one float apart") << late << std::nextafter(late, 86400.0f);
+    QTest::addRow("noon, one float apart") << 43200.5f << std::nextafter(43200.5f, 86400.0f);
+    QTest::addRow("a tenth of a second apart") << 3600.25f << 3600.35f;
+    QTest::addRow("just after midnight, a millisecond apart") << 0.001f << 0.002f;
+}
+
+// Two presses whose times of day differ as floats draw different numbers.
+void PlatformTest::desktopReseedTellsNearbyTimesApart()
+{
+    QFETCH(float, first);
+    QFETCH(float, second);
+    QVERIFY(first != second);
+    platform::DesktopServices services;
+    services.randomize(first);
+    const float r = services.nextRandom();
+    services.randomize(second);
+    QVERIFY(services.nextRandom() != r);
+    services.randomize(first);
+    QCOMPARE(services.nextRandom(), r);
 }
 
 void PlatformTest::floorToInt16_data()
@@ -181,73 +236,156 @@ void PlatformTest::settingACheckBoxRaisesClickBeforeReturning()
     QCOMPARE(seen, (QList<int>{1, 0}));
 }
 
-void PlatformTest::userPressTogglesAndRaisesClickOnce_data()
+void PlatformTest::userPressTogglesOnReleaseAndRaisesClickOnce_data()
 {
     QTest::addColumn<bool>("byKeyboard");
-    QTest::addRow("mouse") << false;
-    QTest::addRow("space bar") << true;
+    QTest::addColumn<QList<QPoint>>("movesWhileDown");
+    QTest::addColumn<bool>("acts");
+    QTest::addRow("mouse") << false << QList<QPoint>{} << true;
+    QTest::addRow("space bar") << true << QList<QPoint>{} << true;
+    QTest::addRow("mouse moved off, released off it") << false << QList<QPoint>{{150, 20}} << false;
+    QTest::addRow("mouse moved off and back, released on it") << false << QList<QPoint>{{150, 20}, {60, 30}} << true;
 }
 
-void PlatformTest::userPressTogglesAndRaisesClickOnce()
+// Pressing the mouse button or the space bar does nothing yet; only its
+// release over the button toggles it and raises Click.
+void PlatformTest::userPressTogglesOnReleaseAndRaisesClickOnce()
 {
     QFETCH(bool, byKeyboard);
+    QFETCH(QList<QPoint>, movesWhileDown);
+    QFETCH(bool, acts);
     QWidget window;
+    window.resize(200, 40);
     auto *box = new platform::CheckBox(&window);
     box->setGeometry(0, 0, 100, 40);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<int> seen;
     box->onClick([&] { seen.append(box->value()); });
+
+    QPoint at(50, 20);
     if (byKeyboard) {
         box->setFocus();
-        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyPress(box, Qt::Key_Space);
     } else {
-        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mousePress(box, Qt::LeftButton, {}, at);
     }
-    QCOMPARE(seen, QList<int>{1});
-    QCOMPARE(box->value(), qint16(1));
+    QCOMPARE(seen, QList<int>{});
+    QCOMPARE(box->value(), qint16(0));
+    for (const QPoint &to : movesWhileDown) {
+        at = to;
+        QTest::mouseMove(box, at);
+    }
+    if (byKeyboard)
+        QTest::keyRelease(box, Qt::Key_Space);
+    else
+        QTest::mouseRelease(box, Qt::LeftButton, {}, at);
+    QCOMPARE(seen, acts ? QList<int>{1} : QList<int>{});
+    QCOMPARE(box->value(), qint16(acts ? 1 : 0));
+}
+
+// Raised at 0, pressed at 1 and while the mouse button is held on it; after a
+// press that sprang back, the same as a button never pressed.
+void PlatformTest::checkBoxLooksPressedOnlyWhileHeldOrChecked()
+{
+    QWidget window;
+    auto *box = new platform::CheckBox(&window);
+    box->setGeometry(0, 0, 105, 49);
+    box->setText(QStringLiteral("Проверь себя"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus(); // as a press leaves it, so that the focus mark is alike in every look
+    box->onClick([box] {
+        if (box->value() == 1)
+            box->setValue(0);
+    });
+
+    const QImage fresh = box->grab().toImage();
+    QTest::mousePress(box, Qt::LeftButton);
+    const QImage held = box->grab().toImage();
+    QTest::mouseRelease(box, Qt::LeftButton);
+    QCOMPARE(box->value(), qint16(0));
+    const QImage released = box->grab().toImage();
+    box->onClick({});
+    box->setValue(1);
+    const QImage checked = box->grab().toImage();
+
+    QVERIFY2(checked != fresh, "value 1 looks the same as value 0");
+    QVERIFY2(held == checked, "held down, the button does not look pressed");
+    QVERIFY2(released == fresh, "sprung back to 0, the button does not look like a fresh one");
 }
 
 namespace {
 
-// Acts on the input box once it is open: types `text`, then accepts or cancels.
-void answerInputBox(const QString &text, bool accept)
+// What the user finds in the input box when it opens.
+struct OpenInputBox {
+    QString title;
+    QStringList labels;
+    QStringList fields;
+};
+
+// Once the input box is open, notes what it shows, types `text` into its
+// field and closes it with `close`: the Return or Escape key or the Cancel button.
+void answerInputBox(const QString &text, const QString &close, OpenInputBox &seen)
 {
-    QTimer::singleShot(0, [=] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, [=, &seen] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        auto *edit = dialog->findChild<QLineEdit *>();
-        QVERIFY(edit);
-        QVERIFY(edit->text().isEmpty());
-        typeText(edit, text);
-        if (accept)
-            dialog->accept();
-        else
+        seen.title = dialog->windowTitle();
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->isVisible())
+                seen.labels.append(label->text());
+        QLineEdit *edit = nullptr;
+        for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
+            if (field->isVisible()) {
+                seen.fields.append(field->text());
+                edit = field;
+            }
+        }
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QAbstractButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+        if (!edit || !cancel) {
             dialog->reject();
+            QFAIL("the input box has no field or no Cancel button");
+        }
+        typeText(edit, text);
+        if (close == QLatin1String("Cancel"))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        else
+            QTest::keyClick(edit, close == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
     });
 }
 
 } // namespace
 
-void PlatformTest::inputBoxReturnsTypedTextOrEmptyOnCancel_data()
+void PlatformTest::inputBoxAsTheUserSeesIt_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("name") << QStringLiteral("Анна") << true << QStringLiteral("Анна");
-    QTest::addRow("blanks kept") << QStringLiteral("  Анна ") << true << QStringLiteral("  Анна ");
-    QTest::addRow("nothing typed") << QString() << true << QString();
-    QTest::addRow("cancelled after typing") << QStringLiteral("Анна") << false << QString();
+    QTest::addRow("name") << QStringLiteral("Анна") << QStringLiteral("Return") << QStringLiteral("Анна");
+    QTest::addRow("blanks kept") << QStringLiteral("  Анна ") << QStringLiteral("Return") << QStringLiteral("  Анна ");
+    QTest::addRow("nothing typed") << QString() << QStringLiteral("Return") << QString();
+    QTest::addRow("Escape after typing") << QStringLiteral("Анна") << QStringLiteral("Escape") << QString();
+    QTest::addRow("Escape at once") << QString() << QStringLiteral("Escape") << QString();
+    QTest::addRow("Cancel after typing") << QStringLiteral("Анна") << QStringLiteral("Cancel") << QString();
 }
 
-void PlatformTest::inputBoxReturnsTypedTextOrEmptyOnCancel()
+// The real input box: the title and the prompt where the user reads them, an
+// empty field, the typed text back, or the empty text when cancelled.
+void PlatformTest::inputBoxAsTheUserSeesIt()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, accept);
+    QFETCH(QString, close);
     QFETCH(QString, expected);
     platform::DesktopServices services;
-    answerInputBox(typed, accept);
+    OpenInputBox seen;
+    answerInputBox(typed, close, seen);
     const QString result = services.inputBox(QStringLiteral("Введите своё имя"), QStringLiteral("Имя"));
+    QCOMPARE(seen.title, QStringLiteral("Имя"));
+    QCOMPARE(seen.labels, QStringList{QStringLiteral("Введите своё имя")});
+    QCOMPARE(seen.fields, QStringList{QString()});
     QCOMPARE(result, expected);
 }
 
@@ -307,6 +445,28 @@ void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption_data()
     // Marks take their direction from what follows them, however far.
     QTest::addRow("marks across the prefix, right to left")
         << verdict + QString(600, QChar(u'!')) + words << Qt::RightToLeft;
+
+    // Hundreds of characters that take little or no room, so that what follows
+    // them still stands on the lines shown.
+    const QString name = QStringLiteral("Анна !");
+    const struct {
+        const char *tag;
+        QString run;
+    } narrowRuns[] = {
+        {"combining marks", QString(600, QChar(0x0301))},
+        {"zero-width spaces", QString(600, QChar(0x200B))},
+        {"word joiners", QString(600, QChar(0x2060))},
+        {"soft hyphens", QString(600, QChar(0x00AD))},
+        {"blanks", QString(600, QChar(u' '))},
+        {"marks, zero-width spaces and blanks", QStringLiteral("\u0301\u200B ").repeated(300)},
+        {"zero-width spaces past several prefixes", QString(5000, QChar(0x200B))},
+    };
+    for (const auto &[tag, run] : narrowRuns) {
+        QTest::addRow("%s after a letter", tag) << QStringLiteral("Я") + run + verdict << Qt::LeftToRight;
+        QTest::addRow("%s after the verdict", tag) << verdict + QStringLiteral("ж") + run + name << Qt::LeftToRight;
+        QTest::addRow("%s between words", tag)
+            << QStringLiteral("Не ") + run + QStringLiteral(" верно ") + words << Qt::LeftToRight;
+    }
 }
 
 void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption()
@@ -322,7 +482,12 @@ void PlatformTest::labelShowsTheFirstLinesOfItsWholeCaption()
     palette.setColor(QPalette::WindowText, Qt::darkBlue);
     label.setPalette(palette);
     label.setCaption(caption);
+    // The first drawing of glyphs at new offsets, as a stack of marks has, may
+    // differ by a few pixels from later ones while the glyph cache fills; each
+    // side is drawn once before the drawings compared.
     QImage shown(label.size(), QImage::Format_ARGB32_Premultiplied);
+    label.render(&shown);
+    wholeCaptionDrawn(caption, label.size(), label.font(), palette, direction);
     label.render(&shown);
     QCOMPARE(shown, wholeCaptionDrawn(caption, label.size(), label.font(), palette, direction));
 }

@@ -21,6 +21,7 @@ private slots:
     void failedDrawStopsBeforeStoring_data();
     void failedDrawStopsBeforeStoring();
     void errorInTheInnerRunEndsTheOuterToo();
+    void runtimeErrorEndsTheProgram_data();
     void runtimeErrorEndsTheProgram();
 };
 
@@ -152,18 +153,33 @@ void WindowTest::errorInTheInnerRunEndsTheOuterToo()
     QVERIFY(quiz.window.imgRnd().picture().isNull());
 }
 
-// The real report: one line on standard error, a message box, exit status 1.
+void WindowTest::runtimeErrorEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("report");
+    QTest::addRow("in a press of Check1")
+        << QStringLiteral("press") << QStringLiteral("Ошибка выполнения 9: элемента с индексом 31 нет");
+    QTest::addRow("in Load") << QStringLiteral("load") << QStringLiteral("Ошибка выполнения 340: нет элемента Check4");
+    QTest::addRow("while the window is created, a picture that cannot be decoded") << QStringLiteral(
+        "creation") << QStringLiteral("Ошибка выполнения 481: не удалось загрузить рисунок " UNDECODABLE_PICTURE);
+}
+
+// The real report, once: the line on standard error, the same text in a
+// message box under the program's title, and exit status 1.
 void WindowTest::runtimeErrorEndsTheProgram()
 {
+    QFETCH(QString, failure);
+    QFETCH(QString, report);
     QProcess probe;
     probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    probe.start(QStringLiteral(RUNTIME_ERROR_PROBE), {});
+    probe.start(QStringLiteral(RUNTIME_ERROR_PROBE), {failure});
     QVERIFY(probe.waitForFinished(20000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 1);
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    const QStringList reports = lines.filter(QStringLiteral("Ошибка выполнения 9"));
-    QCOMPARE(reports.size(), 1);
+    const QStringList errors = QString::fromUtf8(probe.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(errors.filter(QStringLiteral("Ошибка")), QStringList{report});
+    const QStringList dialogs = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(dialogs, QStringList{QStringLiteral("dialog\tТавролин\t") + report});
 }
 
 QTEST_MAIN(WindowTest)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The three buttons used as a person would, once with the mouse and once with
 # the keyboard alone: a portrait draw, typing an answer, the check with its
-# verdict line, and the name entry with its greeting box.
+# verdict line, and the name entry with its greeting box; then a run of draws,
+# each at its own time of day.
 # shellcheck disable=SC2317 # functions run through poll, expect_soon and the like
 . "$(dirname "$0")/lib.sh"
 skip_without_display
@@ -160,6 +161,32 @@ verdict_changed() {
 click 636 520
 expect_soon "the next check shows a verdict line with the name in it" verdict_changed
 
+stop_program
+
+echo "-- a run of draws"
+# Only the text cursor, if anything, in the answer box.
+answer_empty() {
+    [ "$(count_dark "${answer[@]}")" -le 20 ]
+}
+start_program
+portraits=()
+for _ in 1 2 3 4 5 6; do
+    click 156 436
+    type_text "Lomonosov"
+    poll 3 shot_then answer_shown || abort "typing into the answer box shows no text"
+    # The draw empties the answer box as it shows the portrait: once the box
+    # is empty, the portrait on screen is that draw's.
+    click 164 40
+    poll 3 shot_then answer_empty || abort "Check1 did not empty the answer box"
+    portraits+=("$(region_signature "${frame[@]}")")
+done
+different=$(printf '%s\n' "${portraits[@]}" | sort -u | wc -l)
+# Fifteen portraits drawn six times: all alike once in 760000 runs.
+if [ "$different" -ge 2 ]; then
+    ok "six draws at their own times show $different different portraits"
+else
+    fail "six draws at their own times all show the same portrait"
+fi
 stop_program
 
 echo "-- with the keyboard"
