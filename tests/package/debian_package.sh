@@ -18,7 +18,7 @@ if [ "$build_type" != Release ]; then
     exit 77
 fi
 
-for tool in cpack lintian dpkg-deb dpkg-parsechangelog appstreamcli desktop-file-validate readelf man; do
+for tool in cpack lintian dpkg-deb dpkg-parsechangelog appstreamcli desktop-file-validate readelf strings man; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: $tool is missing; scripts/setup-debian.sh installs it"
         exit 1
@@ -125,6 +125,13 @@ if readelf --section-headers --wide "$root/usr/bin/tavrolin" | grep -qE '\.symta
     fail "the program is not stripped"
 else
     ok "the program is stripped"
+fi
+
+# The program tells the desktop the entry's name (Wayland's app id).
+if strings -a "$root/usr/bin/tavrolin" | grep -qx "$app_id"; then
+    ok "the program names its desktop entry $app_id"
+else
+    fail "the program does not name its desktop entry $app_id"
 fi
 
 desktop="$root/usr/share/applications/$app_id.desktop"
