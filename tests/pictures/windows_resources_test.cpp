@@ -304,7 +304,9 @@ void WindowsResourcesTest::llvmRcMakesTheSameResources()
     static const QMap<QString, QByteArray> resources = [&] {
         const QString output = m_work.filePath(QStringLiteral("llvm.res"));
         QProcess compile;
-        compile.start(llvmRc, {QStringLiteral("/FO"), output, QStringLiteral(RESOURCE_SCRIPT)});
+        // llvm-rc takes any argument that starts with "/" for an option: a
+        // script under "/c..." would be read as /C (code page). "--" ends them.
+        compile.start(llvmRc, {QStringLiteral("/FO"), output, QStringLiteral("--"), QStringLiteral(RESOURCE_SCRIPT)});
         if (!compile.waitForFinished() || compile.exitCode() != 0) {
             qWarning("llvm-rc: %s", compile.readAllStandardError().constData());
             return QMap<QString, QByteArray>();
